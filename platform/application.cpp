@@ -1,0 +1,35 @@
+#include "platform/application.h"
+
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/numbers.h"
+
+#include <QFont>
+
+namespace platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("aircalc"));
+    setApplicationDisplayName(ApplicationTitle());
+    setApplicationVersion(QStringLiteral(AIRCALC_VERSION));
+    // The main window ends the program itself when it closes.
+    setQuitOnLastWindowClosed(false);
+    InitDecimalSeparator();
+    // The windows ask for Tahoma and MS Sans Serif; the Chinese texts need a
+    // CJK font.
+    const QStringList sans = {QStringLiteral("WenQuanYi Micro Hei"),
+                              QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportFailure(std::current_exception());
+        return true;
+    }
+}
+
+} // namespace platform

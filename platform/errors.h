@@ -1,0 +1,99 @@
+#pragma once
+// The program's failure types. Standard library only, so that the numeric cores
+// (moist_air, the coil geometry) can raise them without knowing any window.
+//
+// Every handler runs through platform::Guard (guard.h), which decides what the
+// user sees for each of them:
+//   Abort          nothing at all (the handler just ends);
+//   Warning        an ownerless warning box with its text, then nothing more;
+//   anything else  the standard error box with what().
+// Messages are UTF-8.
+
+#include <cfenv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+
+// Ends a handler without any message.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+};
+
+// Shows an ownerless warning box (caption "警告") with what(), then ends the
+// handler silently.
+class EWarning : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Floating-point traps, done in software: the cores clear the sticky flags,
+// compute, and ask here. Underflow and inexact results pass silently.
+inline void ClearFloatFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+inline void RaiseFloatFlags() {
+    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    if (raised == 0)
+        return;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (raised & FE_INVALID)
+        throw EInvalidOp();
+    if (raised & FE_DIVBYZERO)
+        throw EZeroDivide();
+    throw EOverflow();
+}
+
+// The store of an extended-precision value into a 64-bit or 32-bit variable,
+// which overflows like a hardware store would.
+inline double StoreDouble(long double x) {
+    if (std::isnan(x))
+        throw EInvalidOp();
+    const double d = static_cast<double>(x);
+    if (std::isinf(d) && !std::isinf(x))
+        throw EOverflow();
+    return d;
+}
+
+inline float StoreSingle(long double x) {
+    if (std::isnan(x))
+        throw EInvalidOp();
+    const float f = static_cast<float>(x);
+    if (std::isinf(f) && !std::isinf(x))
+        throw EOverflow();
+    return f;
+}
+
+} // namespace platform

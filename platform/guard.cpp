@@ -1,0 +1,38 @@
+#include "platform/guard.h"
+
+#include "platform/dialogs.h"
+
+#include <QString>
+
+namespace platform {
+
+void ReportFailure(std::exception_ptr failure) noexcept {
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const EAbort&) {
+        } catch (const EWarning& warning) {
+            MessageBox(nullptr, QString::fromUtf8(warning.what()), QStringLiteral("警告"),
+                       BoxIcon::Warning);
+        } catch (const std::exception& error) {
+            ShowErrorBox(QString::fromUtf8(error.what()));
+        } catch (...) {
+            ShowErrorBox(QStringLiteral("Unknown exception"));
+        }
+    } catch (...) {
+        // A box that fails to show leaves nothing better to do.
+    }
+}
+
+void Guard(const std::function<void()>& handler) noexcept {
+    // Each handler starts with clean floating-point flags.
+    ClearFloatFlags();
+    try {
+        handler();
+    } catch (...) {
+        ReportFailure(std::current_exception());
+    }
+    ClearFloatFlags();
+}
+
+} // namespace platform

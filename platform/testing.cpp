@@ -1,0 +1,37 @@
+#include "platform/testing.h"
+
+#include "platform/application.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace platform::testing {
+
+BoxRecorder::BoxRecorder() {
+    SetBoxSeam([this](const BoxRecord& box) {
+        boxes_.push_back(box);
+        if (onBox)
+            onBox(box);
+    });
+}
+
+BoxRecorder::~BoxRecorder() { SetBoxSeam(nullptr); }
+
+QStringList BoxRecorder::texts() const {
+    QStringList out;
+    for (const auto& box : boxes_)
+        out << box.text;
+    return out;
+}
+
+} // namespace platform::testing
+
+// The main of every window test: the offscreen platform unless told otherwise,
+// and the program's own application object.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::Application app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,144 @@
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/guard.h"
+#include "platform/testing.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using platform::testing::BoxRecorder;
+
+TEST(Guard, EachFailureGetsItsBox) {
+    BoxRecorder boxes;
+    int after = 0;
+    Guard([&] {
+        ++after;
+        throw EAbort();
+    });
+    EXPECT_TRUE(boxes.boxes().empty());
+
+    Guard([] { throw EWarning("数据超出范围，请重新输入t！"); });
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].caption, "警告");
+    EXPECT_EQ(boxes.boxes()[0].icon, BoxIcon::Warning);
+    EXPECT_EQ(boxes.boxes()[0].owner, nullptr);
+    EXPECT_EQ(boxes.boxes()[0].text, "数据超出范围，请重新输入t！");
+
+    Guard([] { throw EZeroDivide(); });
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "Floating point division by zero");
+    EXPECT_EQ(boxes.boxes()[1].caption, "空气参数计算");
+    EXPECT_EQ(boxes.boxes()[1].icon, BoxIcon::Error);
+    EXPECT_EQ(after, 1);
+}
+
+TEST(Guard, FloatFlagsBecomeErrors) {
+    BoxRecorder boxes;
+    volatile double zero = 0.0;
+    Guard([&] {
+        volatile double r = 1.0 / zero;
+        (void)r;
+        RaiseFloatFlags();
+    });
+    Guard([&] {
+        volatile double r = std::sqrt(-1.0 - zero);
+        (void)r;
+        RaiseFloatFlags();
+    });
+    EXPECT_EQ(boxes.texts(),
+              QStringList({"Floating point division by zero", "Invalid floating point operation"}));
+}
+
+TEST(MessageBox, RealBoxIsModalAndClosesOnOk) {
+    QString seenText, seenTitle;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        modal = box->windowModality() == Qt::ApplicationModal;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    MessageBox(nullptr, "请输入参数！", "提示", BoxIcon::Information);
+    EXPECT_EQ(seenText, "请输入参数！");
+    EXPECT_EQ(seenTitle, "提示");
+    EXPECT_TRUE(modal);
+}
+
+TEST(RefillInput, WritesFocusesAndSelects) {
+    BoxRecorder boxes;
+    Form form;
+    auto* edit = new QLineEdit(&form);
+    auto* other = new QLineEdit(&form);
+    other->move(0, 30);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    other->setFocus();
+    RefillInput(&form, edit, "请输入参数！", "27");
+    EXPECT_EQ(edit->text(), "27");
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "27");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].owner, &form);
+    EXPECT_EQ(boxes.boxes()[0].caption, "提示");
+    EXPECT_EQ(boxes.boxes()[0].icon, BoxIcon::Information);
+}
+
+TEST(Form, EnterClicksDefaultEscClicksCancelFocusedButtonTakesEnter) {
+    Form form;
+    auto* edit = new QLineEdit(&form);
+    auto* ok = Place(new QPushButton("计算&C", &form), 0, 30, 60, 30);
+    auto* other = Place(new QPushButton("重置&R", &form), 70, 30, 60, 30);
+    auto* quit = Place(new QPushButton("退出&X", &form), 140, 30, 60, 30);
+    ok->setDefault(true);
+    form.SetCancelButton(quit);
+    int oks = 0, others = 0, quits = 0;
+    OnClick(ok, [&] { ++oks; });
+    OnClick(other, [&] { ++others; });
+    OnClick(quit, [&] { ++quits; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(oks, 1);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(quits, 1);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(others, 1);
+    EXPECT_EQ(oks, 1);
+    // An access key clicks its button the way Qt does, animated.
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(others, 2);
+}
+
+TEST(KeyFilter, DroppedKeysNeverReachTheBox) {
+    Form form;
+    auto* edit = new QLineEdit(&form);
+    QString seen;
+    OnKeyPress(edit, [&](QChar& key) {
+        seen += key.unicode() < 32 ? QString("^%1").arg(key.unicode()) : QString(key);
+        if (!key.isDigit() && key != QChar(8))
+            key = QChar();
+    });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    QTest::keyClicks(edit, "1a2");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); // select all: dropped
+    QTest::keyClick(edit, Qt::Key_Left);                  // no character: not filtered
+    QTest::keyClick(edit, Qt::Key_3);
+    EXPECT_EQ(edit->text(), "31");
+    EXPECT_EQ(seen, "1a2^8^13");
+}
