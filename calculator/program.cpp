@@ -4,6 +4,9 @@
 #include "platform/application.h"
 
 TForm3* Form3 = nullptr;
+TForm2* Form2 = nullptr;
+TForm1* Form1 = nullptr;
+TAboutBox* AboutBox = nullptr;
 
 int program_main(int argc, char** argv) {
     platform::Application app(argc, argv);
