@@ -8,7 +8,8 @@
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("aircalc"));
     setApplicationDisplayName(ApplicationTitle());
     setApplicationVersion(QStringLiteral(AIRCALC_VERSION));

@@ -19,7 +19,9 @@ namespace {
 // An event filter that hands one widget's events to a function.
 class Hook : public QObject {
 public:
-    Hook(QObject* target, std::function<bool(QEvent*)> fn) : QObject(target), fn_(std::move(fn)) {
+    Hook(QObject* target, std::function<bool(QEvent*)> fn)
+        : QObject(target)
+        , fn_(std::move(fn)) {
         target->installEventFilter(this);
     }
 
@@ -100,9 +102,13 @@ QColor FontColor(const QWidget* input) {
     return target->palette().color(QPalette::Text);
 }
 
-QColor WindowTextColor() { return QColor(Qt::black); }
+QColor WindowTextColor() {
+    return QColor(Qt::black);
+}
 
-QColor InfoBackgroundColor() { return QToolTip::palette().color(QPalette::ToolTipBase); }
+QColor InfoBackgroundColor() {
+    return QToolTip::palette().color(QPalette::ToolTipBase);
+}
 
 void OnClick(QAbstractButton* button, Handler handler) {
     QObject::connect(button, &QAbstractButton::clicked, button,

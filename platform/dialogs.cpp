@@ -30,9 +30,13 @@ QMessageBox::Icon ToQt(BoxIcon icon) {
 
 } // namespace
 
-QString ApplicationTitle() { return QStringLiteral("空气参数计算"); }
+QString ApplicationTitle() {
+    return QStringLiteral("空气参数计算");
+}
 
-void SetBoxSeam(BoxSeam seam) { Seam() = std::move(seam); }
+void SetBoxSeam(BoxSeam seam) {
+    Seam() = std::move(seam);
+}
 
 void MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxIcon icon) {
     if (Seam()) {

@@ -34,23 +34,27 @@ public:
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide()
+        : EMathError("Floating point division by zero") {}
 };
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp()
+        : EMathError("Invalid floating point operation") {}
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow()
+        : EMathError("Floating point overflow") {}
 };
 
 // Ends a handler without any message.
 class EAbort : public Exception {
 public:
-    EAbort() : Exception("Operation aborted") {}
+    EAbort()
+        : Exception("Operation aborted") {}
 };
 
 // Shows an ownerless warning box (caption "警告") with what(), then ends the
@@ -62,7 +66,9 @@ public:
 
 // Floating-point traps, done in software: the cores clear the sticky flags,
 // compute, and ask here. Underflow and inexact results pass silently.
-inline void ClearFloatFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+inline void ClearFloatFlags() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 inline void RaiseFloatFlags() {
     const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);

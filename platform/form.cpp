@@ -15,7 +15,8 @@ constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 34;
 } // namespace
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window) {
     // System menu, minimise and close; no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -28,11 +29,17 @@ void Form::SetOuterSize(int width, int height) {
     resize(width - kFrameWidth, height - kFrameHeight);
 }
 
-void Form::SetClientSize(int width, int height) { resize(width, height); }
+void Form::SetClientSize(int width, int height) {
+    resize(width, height);
+}
 
-void Form::SetDesktopCenter() { centre_ = true; }
+void Form::SetDesktopCenter() {
+    centre_ = true;
+}
 
-void Form::SetDesignedPosition(int left, int top) { move(left, top); }
+void Form::SetDesignedPosition(int left, int top) {
+    move(left, top);
+}
 
 QPushButton* Form::DefaultButton() const {
     for (QPushButton* button : findChildren<QPushButton*>())

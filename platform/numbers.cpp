@@ -20,10 +20,13 @@ QChar g_separator = QLatin1Char('.');
 }
 
 [[noreturn]] void NotAnInt(const QString& text) {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+    throw EConvertError(
+        QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
 }
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // A finite number as decimal digits: value = 0.d1d2d3... × 10^point.
 struct Decimal {
@@ -91,9 +94,13 @@ QString NonFinite(long double value) {
 
 } // namespace
 
-QChar DecimalSeparator() { return g_separator; }
+QChar DecimalSeparator() {
+    return g_separator;
+}
 
-void SetDecimalSeparator(QChar separator) { g_separator = separator; }
+void SetDecimalSeparator(QChar separator) {
+    g_separator = separator;
+}
 
 void InitDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
@@ -265,8 +272,8 @@ QString FloatToStr(long double value) {
         return out;
     }
     if (d.point <= 0) {
-        out += QLatin1Char('0') + QString(g_separator) + QString(-d.point, QLatin1Char('0')) +
-               digits;
+        out +=
+            QLatin1Char('0') + QString(g_separator) + QString(-d.point, QLatin1Char('0')) + digits;
     } else if (d.point >= digits.size()) {
         out += digits + QString(d.point - digits.size(), QLatin1Char('0'));
     } else {
@@ -275,6 +282,8 @@ QString FloatToStr(long double value) {
     return out;
 }
 
-QString IntToStr(std::int64_t value) { return QString::number(value); }
+QString IntToStr(std::int64_t value) {
+    return QString::number(value);
+}
 
 } // namespace platform

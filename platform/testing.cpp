@@ -15,7 +15,9 @@ BoxRecorder::BoxRecorder() {
     });
 }
 
-BoxRecorder::~BoxRecorder() { SetBoxSeam(nullptr); }
+BoxRecorder::~BoxRecorder() {
+    SetBoxSeam(nullptr);
+}
 
 QStringList BoxRecorder::texts() const {
     QStringList out;

@@ -50,3 +50,6 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DAIRCALC_SANITIZE=ON -DAI
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --no-tests=error --output-on-failure -j"$jobs")
+
+# Every fuzz target for a bounded time (FUZZ_SECONDS, 60 by default).
+./tools/fuzz.sh

@@ -137,7 +137,7 @@ TEST(KeyFilter, DroppedKeysNeverReachTheBox) {
     QTest::keyClicks(edit, "1a2");
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); // select all: dropped
-    QTest::keyClick(edit, Qt::Key_Left);                  // no character: not filtered
+    QTest::keyClick(edit, Qt::Key_Left);                   // no character: not filtered
     QTest::keyClick(edit, Qt::Key_3);
     EXPECT_EQ(edit->text(), "31");
     EXPECT_EQ(seen, "1a2^8^13");

@@ -9,7 +9,10 @@ using namespace platform;
 namespace {
 
 struct SeparatorScope {
-    explicit SeparatorScope(QChar sep) : old(DecimalSeparator()) { SetDecimalSeparator(sep); }
+    explicit SeparatorScope(QChar sep)
+        : old(DecimalSeparator()) {
+        SetDecimalSeparator(sep);
+    }
     ~SeparatorScope() { SetDecimalSeparator(old); }
     QChar old;
 };
@@ -57,7 +60,8 @@ TEST(FormatFloat, PictureCases) {
         {"0.0##%", 0.5L, "50.0%"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.picture), c.value), QString::fromLatin1(c.shown))
+        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.picture), c.value),
+                  QString::fromLatin1(c.shown))
             << c.picture << " " << static_cast<double>(c.value);
 }
 
@@ -81,12 +85,21 @@ TEST(FloatToStr, GeneralFormat) {
         long double value;
         const char* shown;
     } cases[] = {
-        {19.5L, "19.5"}, {30000.0L, "30000"}, {2.6L, "2.6"},          {6.0L, "6"},
-        {0.0L, "0"},     {-12.0L, "-12"},     {444.5L, "444.5"},      {0.001L, "0.001"},
-        {1e20L, "1E20"}, {1.5e-7L, "1.5E-7"}, {2.6f, "2.59999990463257"},
+        {19.5L, "19.5"},
+        {30000.0L, "30000"},
+        {2.6L, "2.6"},
+        {6.0L, "6"},
+        {0.0L, "0"},
+        {-12.0L, "-12"},
+        {444.5L, "444.5"},
+        {0.001L, "0.001"},
+        {1e20L, "1E20"},
+        {1.5e-7L, "1.5E-7"},
+        {2.6f, "2.59999990463257"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FloatToStr(c.value), QString::fromLatin1(c.shown)) << static_cast<double>(c.value);
+        EXPECT_EQ(FloatToStr(c.value), QString::fromLatin1(c.shown))
+            << static_cast<double>(c.value);
 }
 
 TEST(StrToFloat, AcceptedTexts) {
@@ -94,9 +107,9 @@ TEST(StrToFloat, AcceptedTexts) {
         const char* text;
         long double value;
     } cases[] = {
-        {"27", 27.0L},  {"-10", -10.0L}, {"+5", 5.0L},      {"19.5", 19.5L},   {".5", 0.5L},
-        {"5.", 5.0L},   {"-.5", -0.5L},  {"1e3", 1000.0L},  {"2.5E-1", 0.25L}, {"007", 7.0L},
-        {".", 0.0L},    {"-.", 0.0L},
+        {"27", 27.0L},     {"-10", -10.0L}, {"+5", 5.0L},   {"19.5", 19.5L},
+        {".5", 0.5L},      {"5.", 5.0L},    {"-.5", -0.5L}, {"1e3", 1000.0L},
+        {"2.5E-1", 0.25L}, {"007", 7.0L},   {".", 0.0L},    {"-.", 0.0L},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrToFloat(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -105,7 +118,8 @@ TEST(StrToFloat, AcceptedTexts) {
 TEST(StrToFloat, RejectedTextsNameThemselves) {
     for (const char* text : {"-", "5-", "1.2.3", "a", " 5", "5 ", "1e", "e5", "--1", "1,5", "+"}) {
         const QString q = QString::fromLatin1(text);
-        EXPECT_EQ(ConvertMessage(q), "'" + std::string(text) + "' is not a valid floating point value")
+        EXPECT_EQ(ConvertMessage(q),
+                  "'" + std::string(text) + "' is not a valid floating point value")
             << text;
     }
     EXPECT_EQ(ConvertMessage(".", LoneSeparator::Invalid),
@@ -129,7 +143,8 @@ TEST(StrToInt, Cases) {
             StrToInt(QString::fromLatin1(text));
             ADD_FAILURE() << text << " parsed";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(text) + "' is not a valid integer value");
         }
     }
 }
