@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace selection {
@@ -15,6 +16,7 @@ constexpr std::int32_t kTwoCoilWidth = 42;        // modules: from here two coil
 constexpr long double kFinHeightPerTube = 31.75L; // mm
 constexpr long double kAreaScale = 1000000.0L;    // mm² per m²
 constexpr long double kSecondsPerHour = 3600.0L;
+constexpr std::int32_t kLastSelectedWidth = 70; // modules
 
 constexpr long double kMmPerInch = 25.4L;
 constexpr long double kRowDepth = 27.5L;     // mm of fin depth per tube row
@@ -105,6 +107,22 @@ float ComputeFaceVelocity(float airvolume, float facearea) {
         throw platform::EZeroDivide();
     }
     return platform::StoreSingle(static_cast<long double>(airvolume) / facearea / kSecondsPerHour);
+}
+
+std::vector<SuitableSize> SelectModules(float airvolume, std::int32_t difference, float vmin,
+                                        float vmax) {
+    std::vector<SuitableSize> found;
+    for (std::int32_t h = kFirstHeight; h <= kLastHeight; ++h) {
+        // In 64 bits: any difference up to the largest 32-bit one reaches 70.
+        const std::int64_t last =
+            std::min<std::int64_t>(std::int64_t{h} + difference, kLastSelectedWidth);
+        for (std::int32_t w = h; w <= last; ++w) {
+            const float v = ComputeFaceVelocity(airvolume, ComputeCoilSet({h, w}).facearea);
+            if (v >= vmin && v <= vmax)
+                found.push_back({{h, w}, v});
+        }
+    }
+    return found;
 }
 
 float AirVolumeFromFaceVelocity(float facevelocity, float facearea) {

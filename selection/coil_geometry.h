@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace selection {
 
@@ -60,6 +61,18 @@ CoilSet ComputeCoilSet(ModuleSize size);
 // A zero face area raises the division error (EZeroDivide, or EInvalidOp for a
 // zero air volume).
 float ComputeFaceVelocity(float airvolume, float facearea);
+
+// A module size whose face velocity suits the required air volume.
+struct SuitableSize {
+    ModuleSize size;
+    float facevelocity = 0; // m/s
+};
+
+// Every size, heights ascending and for each height the widths from the
+// height up to min(height + difference, 70), whose face velocity at
+// `airvolume` lies within [vmin, vmax], in the order found.
+std::vector<SuitableSize> SelectModules(float airvolume, std::int32_t difference, float vmin,
+                                        float vmax);
 
 // Air volume in m³/h that a face velocity in m/s carries through a face area.
 // Raises EOverflow when the result exceeds the float range.
