@@ -1,3 +1,5 @@
 #include "calculator/program.h"
 
-int main(int argc, char** argv) { return program_main(argc, argv); }
+int main(int argc, char** argv) {
+    return program_main(argc, argv);
+}

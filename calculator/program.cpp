@@ -1,5 +1,6 @@
 #include "calculator/program.h"
 
+#include "calculator/about.h"
 #include "calculator/gongkuang.h"
 #include "platform/application.h"
 
@@ -10,10 +11,19 @@ TAboutBox* AboutBox = nullptr;
 
 int program_main(int argc, char** argv) {
     platform::Application app(argc, argv);
+
+    // The windows in their fixed order; the first is the main window. Only it
+    // is shown. They are destroyed in reverse order when the loop has ended.
     TForm3 form3;
     Form3 = &form3;
+    form3.winId();
+    TAboutBox aboutBox;
+    AboutBox = &aboutBox;
+
     form3.show();
     const int status = app.exec();
+
+    AboutBox = nullptr;
     Form3 = nullptr;
     return status;
 }

@@ -7,9 +7,9 @@ class TForm2;
 class TForm1;
 class TAboutBox;
 
-extern TForm3* Form3;    // main window (calculator/gongkuang.h)
-extern TForm2* Form2;    // coil window (selection/panguan.h)
-extern TForm1* Form1;    // module-selection window (selection/Mselect.h)
+extern TForm3* Form3;       // main window (calculator/gongkuang.h)
+extern TForm2* Form2;       // coil window (selection/panguan.h)
+extern TForm1* Form1;       // module-selection window (selection/Mselect.h)
 extern TAboutBox* AboutBox; // about box (calculator/about.h)
 
 // The program's entry: creates the windows and runs the message loop until the
