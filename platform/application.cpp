@@ -11,7 +11,8 @@ namespace platform {
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("aircalc"));
-    setApplicationDisplayName(ApplicationTitle());
+    // No display name: on X11 Qt would append it to every caption ("About —
+    // 空气参数计算", "提示 — 空气参数计算").
     setApplicationVersion(QStringLiteral(AIRCALC_VERSION));
     // The main window ends the program itself when it closes.
     setQuitOnLastWindowClosed(false);
