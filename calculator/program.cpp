@@ -3,6 +3,8 @@
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
 #include "platform/application.h"
+#include "selection/Mselect.h"
+#include "selection/panguan.h"
 
 TForm3* Form3 = nullptr;
 TForm2* Form2 = nullptr;
@@ -17,6 +19,10 @@ int program_main(int argc, char** argv) {
     TForm3 form3;
     Form3 = &form3;
     form3.winId();
+    TForm2 form2;
+    Form2 = &form2;
+    TForm1 form1;
+    Form1 = &form1;
     TAboutBox aboutBox;
     AboutBox = &aboutBox;
 
@@ -24,6 +30,8 @@ int program_main(int argc, char** argv) {
     const int status = app.exec();
 
     AboutBox = nullptr;
+    Form1 = nullptr;
+    Form2 = nullptr;
     Form3 = nullptr;
     return status;
 }
