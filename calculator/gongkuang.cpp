@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/numbers.h"
+#include "selection/Mselect.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -320,6 +321,11 @@ void TForm3::BuildButtons() {
     rzbtbtn2 = NewButton(this, "rzbtbtn2", QStringLiteral("退出&X"), 532, 224, 53, 33,
                          QStringLiteral("Esc 退出！"));
     SetCancelButton(rzbtbtn2);
+    // The way into the module selection, between the reset button and the
+    // click area; in the Tab order right after the about button.
+    btnSelect = NewButton(this, "btnSelect", QStringLiteral("选型&M"), 386, 11, 61, 32,
+                          QStringLiteral("模块选型"));
+    setTabOrder(BitBtn2, btnSelect);
 }
 
 void TForm3::BuildHiddenBoxes() {
@@ -361,6 +367,7 @@ void TForm3::BindHandlers() {
     platform::OnClick(rzbtbtn1, [this] { rzbtbtn1Click(); });
     platform::OnClick(rzbtbtn3, [this] { rzbtbtn3Click(); });
     platform::OnClick(BitBtn2, [this] { BitBtn2Click(); });
+    platform::OnClick(btnSelect, [this] { btnSelectClick(); });
     platform::OnClick(rzbtbtn2, [this] { rzbtbtn2Click(); });
 }
 
@@ -561,6 +568,10 @@ void TForm3::rzbtbtn2Click() {
 
 void TForm3::BitBtn2Click() {
     AboutBox->ShowModal();
+}
+
+void TForm3::btnSelectClick() {
+    Form1->ShowAndRaise();
 }
 
 // The export of the shown texts to a workbook comes with its own module.

@@ -53,8 +53,9 @@ public:
     QLabel* RzLabel27;
     QLineEdit* edthancha; // enthalpy difference, kJ/kg
 
-    QPushButton* BitBtn2;  // about
-    QPushButton* rzbtbtn2; // exit (cancel button)
+    QPushButton* BitBtn2;   // about
+    QPushButton* rzbtbtn2;  // exit (cancel button)
+    QPushButton* btnSelect; // shows the module-selection window
 
     // Hidden boxes that receive intermediate values; nothing reads them.
     QLineEdit* Edit1; // indoor ps
@@ -83,6 +84,7 @@ public:
     void rzbtbtn3Click();
     void rzbtbtn2Click();
     void BitBtn2Click();
+    void btnSelectClick();
     void SpeedButton1Click();
 
 private:
