@@ -220,9 +220,8 @@ QString FormatFloat(const QString& picture, long double value) {
                 minDec = maxDec;
         }
     }
+    // Like the Windows class library, '%' is a literal that does not scale.
     const bool percent = picture.contains(QLatin1Char('%'));
-    if (percent)
-        value *= 100;
 
     Decimal d = ToDecimal(value, 18);
     RoundAt(d, maxDec);

@@ -30,7 +30,8 @@ std::int32_t StrToInt(const QString& text);
 
 // The picture format: the number is first taken to 18 significant digits, then
 // rounded half away from zero at the picture's last decimal place; no trailing
-// zeros beyond the picture's '0's, no grouping, the user's separator.
+// zeros beyond the picture's '0's, no grouping, the user's separator. A '%'
+// is written as it stands.
 QString FormatFloat(const QString& picture, long double value);
 
 // The general number format: the shortest text of up to 15 significant digits.

@@ -56,8 +56,8 @@ TEST(FormatFloat, PictureCases) {
         {"0#", 6.0L, "06"},
         {"0#", 15.0L, "15"},
         {"0.#####", 3621.644293L, "3621.64429"},
-        {"0.0##%", 100.0L, "10000.0%"},
-        {"0.0##%", 0.5L, "50.0%"},
+        {"0.0##%", 100.0L, "100.0%"},
+        {"0.0##%", 0.5L, "0.5%"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.picture), c.value),
