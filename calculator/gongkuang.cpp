@@ -2,6 +2,7 @@
 
 #include "calculator/about.h"
 #include "calculator/program.h"
+#include "export/spreadsheet_export.h"
 #include "moist_air/moist_air.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -574,5 +575,10 @@ void TForm3::btnSelectClick() {
     Form1->ShowAndRaise();
 }
 
-// The export of the shown texts to a workbook comes with its own module.
-void TForm3::SpeedButton1Click() {}
+// The shown texts of the 35 boxes go to a new workbook, as they stand.
+void TForm3::SpeedButton1Click() {
+    exporting::ExportToSpreadsheet([this](const QString& boxName) {
+        const auto* box = findChild<const QLineEdit*>(boxName);
+        return box ? box->text() : QString();
+    });
+}
