@@ -141,7 +141,26 @@ TForm3::TForm3(QWidget* parent)
     BuildButtons();
     BuildHiddenBoxes();
     BindHandlers();
+    ArrangeTabOrder();
     edtcmh->setFocus();
+}
+
+// The flow inputs; the indoor, outdoor and supply groups, each with its checked
+// radio button first (Qt skips the unchecked ones of an exclusive group); the
+// mixed group, though it stands between outdoor and supply; then the buttons.
+void TForm3::ArrangeTabOrder() {
+    QList<QWidget*> chain = {edtcmh, edtxinfeng};
+    for (const InputGroup* group : {&indoor_, &outdoor_, &supply_}) {
+        for (QRadioButton* radio : group->radio)
+            chain << radio;
+        chain << group->t;
+        for (QLineEdit* box : group->box)
+            chain << box;
+    }
+    chain << edtt3 << edtts3 << edtxd3 << edtd3 << edth3 << edttl3;
+    chain << rzbtbtn1 << rzbtbtn2 << rzbtbtn3 << BitBtn2 << btnSelect;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TForm3::BuildTopRow() {
@@ -326,7 +345,6 @@ void TForm3::BuildButtons() {
     // click area; in the Tab order right after the about button.
     btnSelect = NewButton(this, "btnSelect", QStringLiteral("选型&M"), 386, 11, 61, 32,
                           QStringLiteral("模块选型"));
-    setTabOrder(BitBtn2, btnSelect);
 }
 
 void TForm3::BuildHiddenBoxes() {

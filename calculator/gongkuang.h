@@ -105,6 +105,7 @@ private:
     void BuildResultColumn();
     void BuildButtons();
     void BuildHiddenBoxes();
+    void ArrangeTabOrder();
     void BindHandlers();
     // The dry and wet bulb of the start, the wet bulb given, the rest empty.
     void WriteStartTexts(const InputGroup& group, double t, double ts);

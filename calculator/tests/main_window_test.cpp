@@ -222,13 +222,13 @@ TEST_F(MainWindow, TabOrderSkipsDisplayBoxesAndUncheckedRadioButtons) {
         if (QApplication::focusWidget() == f()->edtcmh)
             break;
     }
-    EXPECT_EQ(order,
-              QStringList({"edtcmh", "edtxinfeng", "rzbtbtn1",  "rzbtbtn3", "edtt1",  "edtts1",
-                           "edtxd1", "edtd1",      "edth1",     "edttl1",   "rbts1",  "edtt2",
-                           "edtts2", "edtxd2",     "edtd2",     "edth2",    "edttl2", "rbts2",
-                           "edtt3",  "edtts3",     "edtxd3",    "edtd3",    "edth3",  "edttl3",
-                           "edtt4",  "edtts4",     "edtxd4",    "edtd4",    "edth4",  "edttl4",
-                           "rbts4",  "BitBtn2",    "btnSelect", "rzbtbtn2"}));
+    EXPECT_EQ(
+        order,
+        QStringList({"edtcmh", "edtxinfeng", "rbts1",    "edtt1",    "edtts1",  "edtxd1",   "edtd1",
+                     "edth1",  "edttl1",     "rbts2",    "edtt2",    "edtts2",  "edtxd2",   "edtd2",
+                     "edth2",  "edttl2",     "rbts4",    "edtt4",    "edtts4",  "edtxd4",   "edtd4",
+                     "edth4",  "edttl4",     "edtt3",    "edtts3",   "edtxd3",  "edtd3",    "edth3",
+                     "edttl3", "rzbtbtn1",   "rzbtbtn2", "rzbtbtn3", "BitBtn2", "btnSelect"}));
 }
 
 TEST_F(MainWindow, KeyFilterKeepsDigitsMinusPointAndBackspace) {
