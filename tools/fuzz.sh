@@ -21,11 +21,15 @@ for target in $targets; do
   work=build-fuzz/corpus/$name
   mkdir -p "$work"
   echo "== $target for ${seconds}s"
+  log=build-fuzz/$name.log
+  status=0
   ./build-fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix=build-fuzz/findings/"$name"- -print_final_stats=1 \
-    "$work" fuzz/corpus/"$name" 2>&1 | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY|INFO: seed corpus)' || true
-  if ls build-fuzz/findings/"$name"-* >/dev/null 2>&1; then
-    echo "$target found a failing input: $(ls build-fuzz/findings/"$name"-*)"
+    "$work" fuzz/corpus/"$name" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY|INFO: seed corpus)' "$log" || true
+  if [ "$status" -ne 0 ] || ls build-fuzz/findings/"$name"-* >/dev/null 2>&1; then
+    tail -n 60 "$log"
+    echo "$target failed (status $status); inputs kept: $(ls build-fuzz/findings/"$name"-* 2>/dev/null)"
     exit 1
   fi
 done
