@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/numbers.h"
+#include "platform/widgets.h"
 #include "selection/Mselect.h"
 
 #include <QCoreApplication>
@@ -46,71 +47,13 @@ constexpr StartTexts kSupplyStart{14, 13};
 
 const QString kBoxHint = QStringLiteral("单击或双击直接输入！");
 
-// A picture-less area that runs a handler on a click of the left button.
-class ClickArea : public QWidget {
-public:
-    explicit ClickArea(QWidget* parent)
-        : QWidget(parent) {}
-    platform::Handler onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        pressed_ = event->button() == Qt::LeftButton;
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                           rect().contains(event->position().toPoint());
-        pressed_ = false;
-        if (click && onClick)
-            platform::Guard(onClick);
-    }
-
-private:
-    bool pressed_ = false;
-};
-
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->adjustSize();
-    label->move(left, top);
-    return label;
-}
-
-// A label whose right edge stands at `right`.
-QLabel* NewLabelEndingAt(QWidget* parent, const QString& name, const QString& text, int right,
-                         int top) {
-    QLabel* label = NewLabel(parent, name, text, 0, top);
-    label->move(right - label->width(), top);
-    return label;
-}
-
-QLineEdit* NewBox(QWidget* parent, const QString& name, int left, int top, int width = 49) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    Place(box, left, top, width, 21);
-    return box;
-}
-
 // A read-only box on the info-tip colour; `tabStop` false leaves it out of
 // the Tab order (a click still focuses it).
 void MakeDisplay(QLineEdit* box, bool tabStop) {
     box->setReadOnly(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, platform::InfoBackgroundColor());
-    box->setPalette(pal);
+    platform::SetInfoBackground(box);
     if (!tabStop)
         box->setFocusPolicy(Qt::ClickFocus);
-}
-
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int left,
-                       int top, int width, int height, const QString& hint) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setToolTip(hint);
-    Place(button, left, top, width, height);
-    return button;
 }
 
 // Box tops of the seven rows (t, ts, phi, d, h, tl, rho) and radio-button tops
@@ -164,18 +107,18 @@ void TForm3::ArrangeTabOrder() {
 }
 
 void TForm3::BuildTopRow() {
-    RzLabel1 = NewLabel(this, "RzLabel1", QStringLiteral("总风量："), 20, 21);
-    edtcmh = NewBox(this, "edtcmh", 68, 17);
+    RzLabel1 = platform::Label(this, "RzLabel1", QStringLiteral("总风量："), 20, 21);
+    edtcmh = platform::Edit(this, "edtcmh", QString(), 68, 17);
     SetText(edtcmh, FloatToStr(kStartAirVolume));
-    RzLabel2 = NewLabel(this, "RzLabel2", QStringLiteral("新风比："), 124, 21);
-    edtxinfeng = NewBox(this, "edtxinfeng", 172, 17);
+    RzLabel2 = platform::Label(this, "RzLabel2", QStringLiteral("新风比："), 124, 21);
+    edtxinfeng = platform::Edit(this, "edtxinfeng", QString(), 172, 17);
     SetText(edtxinfeng, FloatToStr(kDefaultRatio));
-    rzbtbtn1 = NewButton(this, "rzbtbtn1", QStringLiteral("计算&C"), 244, 11, 61, 32,
-                         QStringLiteral("Enter 空气计算！"));
+    rzbtbtn1 = platform::Button(this, "rzbtbtn1", QStringLiteral("计算&C"), 244, 11, 61, 32,
+                                QStringLiteral("Enter 空气计算！"));
     rzbtbtn1->setDefault(true);
-    rzbtbtn3 = NewButton(this, "rzbtbtn3", QStringLiteral("重置&R"), 315, 11, 61, 32,
-                         QStringLiteral("数据清空"));
-    auto* area = new ClickArea(this);
+    rzbtbtn3 = platform::Button(this, "rzbtbtn3", QStringLiteral("重置&R"), 315, 11, 61, 32,
+                                QStringLiteral("数据清空"));
+    auto* area = new platform::ClickArea(this);
     area->onClick = [this] { SpeedButton1Click(); };
     Image1 = area;
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -257,8 +200,8 @@ void TForm3::BuildStateColumns() {
         for (int row = 0; row < 7; ++row) {
             const int top = kRowTop[row];
             if (c.n == 1)
-                NewLabelEndingAt(c.group, "lblRow" + members[row] + n, rowLabels[row], 67,
-                                 top + kLabelDrop);
+                platform::LabelEndingAt(c.group, "lblRow" + members[row] + n, rowLabels[row], 67,
+                                        top + kLabelDrop);
             // The dry bulb and density rows carry a symbol in every group, the
             // property rows only in the mixed one (the others have radio
             // buttons there). The mixed group's t and ρ begin with a blank,
@@ -273,9 +216,10 @@ void TForm3::BuildStateColumns() {
                 } else if (row == 6) {
                     x -= 1;
                 }
-                NewLabel(c.group, "lblSym" + members[row] + n, text, x, top + kLabelDrop);
+                platform::Label(c.group, "lblSym" + members[row] + n, text, x, top + kLabelDrop);
             }
-            QLineEdit* box = NewBox(c.group, "edt" + members[row] + n, c.boxX, top);
+            QLineEdit* box =
+                platform::Edit(c.group, "edt" + members[row] + n, QString(), c.boxX, top);
             *c.boxes[row] = box;
             if (!input)
                 MakeDisplay(box, row != 6);
@@ -319,38 +263,39 @@ void TForm3::BuildStateColumns() {
 
 void TForm3::BuildResultColumn() {
     constexpr int right = 524;
-    RzLabel12 =
-        NewLabelEndingAt(this, "RzLabel12", QStringLiteral("全冷量："), right, 76 + kLabelDrop);
-    edtquan = NewBox(this, "edtquan", right, 76, 57);
-    RzLabel25 =
-        NewLabelEndingAt(this, "RzLabel25", QStringLiteral("显冷量："), right, 104 + kLabelDrop);
-    edtxian = NewBox(this, "edtxian", right, 104, 57);
-    edtqian = NewBox(this, "edtqian", right, 132, 57);
-    RzLabel13 =
-        NewLabelEndingAt(this, "RzLabel13", QStringLiteral("除湿量："), right, 160 + kLabelDrop);
-    edtshi = NewBox(this, "edtshi", right, 160, 57);
-    RzLabel27 =
-        NewLabelEndingAt(this, "RzLabel27", QStringLiteral("焓差："), right, 188 + kLabelDrop);
-    edthancha = NewBox(this, "edthancha", right, 188, 57);
+    RzLabel12 = platform::LabelEndingAt(this, "RzLabel12", QStringLiteral("全冷量："), right,
+                                        76 + kLabelDrop);
+    edtquan = platform::Edit(this, "edtquan", QString(), right, 76, 57);
+    RzLabel25 = platform::LabelEndingAt(this, "RzLabel25", QStringLiteral("显冷量："), right,
+                                        104 + kLabelDrop);
+    edtxian = platform::Edit(this, "edtxian", QString(), right, 104, 57);
+    edtqian = platform::Edit(this, "edtqian", QString(), right, 132, 57);
+    RzLabel13 = platform::LabelEndingAt(this, "RzLabel13", QStringLiteral("除湿量："), right,
+                                        160 + kLabelDrop);
+    edtshi = platform::Edit(this, "edtshi", QString(), right, 160, 57);
+    RzLabel27 = platform::LabelEndingAt(this, "RzLabel27", QStringLiteral("焓差："), right,
+                                        188 + kLabelDrop);
+    edthancha = platform::Edit(this, "edthancha", QString(), right, 188, 57);
     for (QLineEdit* box : {edtquan, edtxian, edtqian, edtshi, edthancha})
         MakeDisplay(box, false);
 }
 
 void TForm3::BuildButtons() {
-    BitBtn2 = NewButton(this, "BitBtn2", QStringLiteral("关于&A"), 472, 224, 53, 33, QString());
-    rzbtbtn2 = NewButton(this, "rzbtbtn2", QStringLiteral("退出&X"), 532, 224, 53, 33,
-                         QStringLiteral("Esc 退出！"));
+    BitBtn2 =
+        platform::Button(this, "BitBtn2", QStringLiteral("关于&A"), 472, 224, 53, 33, QString());
+    rzbtbtn2 = platform::Button(this, "rzbtbtn2", QStringLiteral("退出&X"), 532, 224, 53, 33,
+                                QStringLiteral("Esc 退出！"));
     SetCancelButton(rzbtbtn2);
     // The way into the module selection, between the reset button and the
     // click area; in the Tab order right after the about button.
-    btnSelect = NewButton(this, "btnSelect", QStringLiteral("选型&M"), 386, 11, 61, 32,
-                          QStringLiteral("模块选型"));
+    btnSelect = platform::Button(this, "btnSelect", QStringLiteral("选型&M"), 386, 11, 61, 32,
+                                 QStringLiteral("模块选型"));
 }
 
 void TForm3::BuildHiddenBoxes() {
     // Outside the visible area, and hidden.
-    Edit1 = NewBox(this, "Edit1", 620, 8);
-    Edit2 = NewBox(this, "Edit2", 620, 32);
+    Edit1 = platform::Edit(this, "Edit1", QString(), 620, 8);
+    Edit2 = platform::Edit(this, "Edit2", QString(), 620, 32);
     Edit1->hide();
     Edit2->hide();
     indoor_.psBox = Edit1;
@@ -360,7 +305,8 @@ void TForm3::BuildHiddenBoxes() {
     Place(RzGroupBox2, 620, 56, 81, 209);
     QLineEdit** boxes[7] = {&RzEdit1, &RzEdit2, &RzEdit3, &RzEdit4, &RzEdit5, &RzEdit6, &RzEdit7};
     for (int row = 0; row < 7; ++row)
-        *boxes[row] = NewBox(RzGroupBox2, "RzEdit" + QString::number(row + 1), 24, kRowTop[row]);
+        *boxes[row] = platform::Edit(RzGroupBox2, "RzEdit" + QString::number(row + 1), QString(),
+                                     24, kRowTop[row]);
     RzGroupBox2->hide();
 }
 
@@ -392,11 +338,7 @@ void TForm3::BindHandlers() {
 
 // Digits, the minus sign, the decimal separator and Backspace; nothing else.
 void TForm3::edtcmhKeyPress(QChar& key) {
-    const bool keep = key == QChar(8) || key == QLatin1Char('-') ||
-                      key == platform::DecimalSeparator() ||
-                      (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
-    if (!keep)
-        key = QChar();
+    platform::NumberKeysOnly(key, /*minus=*/true);
 }
 
 // Focusing a property box makes that property the given one of its state.

@@ -7,14 +7,13 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "platform/widgets.h"
 #include "selection/coil_geometry.h"
-#include "selection/form_parts.h"
 #include "selection/panguan.h"
 
 #include <QColor>
 
 using namespace platform;
-using namespace selection::parts;
 
 namespace {
 
@@ -45,9 +44,9 @@ TForm1::TForm1(QWidget* parent)
     Label2 = Label(this, "Label2", QStringLiteral("高宽差："), 25, 246);
     chainput = Edit(this, "chainput", QStringLiteral("12"), 80, 241);
     Label3 = Label(this, "Label3", QStringLiteral("最小风速："), 13, 276);
-    mininput = Edit(this, "mininput", QStringLiteral("2.55"), 80, 270);
+    mininput = Edit(this, "mininput", FloatToStr(2.55), 80, 270);
     Label4 = Label(this, "Label4", QStringLiteral("最大风速："), 13, 306);
-    maxinput = Edit(this, "maxinput", QStringLiteral("2.75"), 80, 299);
+    maxinput = Edit(this, "maxinput", FloatToStr(2.75), 80, 299);
     Button1 = Button(this, "Button1", QStringLiteral("选模数&S"), 144, 232, 69, 61,
                      QStringLiteral("Enter 选模数！"));
     Button2 = Button(this, "Button2", QStringLiteral("盘管计算"), 144, 291, 69, 29);

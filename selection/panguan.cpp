@@ -5,13 +5,12 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
+#include "platform/widgets.h"
 #include "selection/Mselect.h"
-#include "selection/form_parts.h"
 
 #include <QColor>
 
 using namespace platform;
-using namespace selection::parts;
 
 namespace {
 
@@ -66,7 +65,7 @@ TForm2::TForm2(QWidget* parent)
     Label4 = Label(g2, "Label4", QStringLiteral("风量："), 8, 24);
     cmh1 = Edit(g2, "cmh1", QStringLiteral("30000"), 48, 20);
     Label5 = Label(g2, "Label5", QStringLiteral("风速："), 8, 62);
-    facev2 = Edit(g2, "facev2", QStringLiteral("2.6"), 48, 58);
+    facev2 = Edit(g2, "facev2", FloatToStr(2.6), 48, 58);
     Label6 = Label(g2, "Label6", QStringLiteral("风速："), 112, 24);
     facev1 = ResultEdit(g2, "facev1", 152, 20);
     Label7 = Label(g2, "Label7", QStringLiteral("风量："), 112, 62);

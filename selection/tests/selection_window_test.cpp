@@ -324,6 +324,25 @@ TEST_F(SelectionWindow, CommaSeparatorRefillsAndParses) {
     platform::SetDecimalSeparator(QLatin1Char('.'));
 }
 
+TEST(SelectionWindowsWithComma, StartTextsAndKeysUseTheUsersSeparator) {
+    BoxRecorder boxes;
+    platform::SetDecimalSeparator(QLatin1Char(','));
+    TForm2 coil;
+    TForm1 selection;
+    EXPECT_EQ(selection.mininput->text(), "2,55");
+    EXPECT_EQ(selection.maxinput->text(), "2,75");
+    EXPECT_EQ(coil.facev2->text(), "2,6");
+    ShowActive(selection);
+    SetText(selection.maxinput, "");
+    QTest::mouseClick(selection.maxinput, Qt::LeftButton);
+    QTest::keyClicks(selection.maxinput, "2.,75");
+    EXPECT_EQ(selection.maxinput->text(), "2,75");
+    QTest::mouseClick(selection.Button1, Qt::LeftButton);
+    EXPECT_EQ(selection.ListBox1->count(), 9);
+    EXPECT_TRUE(boxes.boxes().empty());
+    platform::SetDecimalSeparator(QLatin1Char('.'));
+}
+
 // The two buttons that reach the main window and the about box.
 class SelectionWindowAndMainWindow : public SelectionWindow {
 protected:
