@@ -6,11 +6,12 @@
 // user sees for each of them:
 //   Abort          nothing at all (the handler just ends);
 //   Warning        an ownerless warning box with its text, then nothing more;
-//   anything else  the standard error box with what().
+//   anything else  the standard error box with its message.
 // Messages are UTF-8.
 
 #include <cfenv>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,17 @@ namespace platform {
 
 class Exception : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message)
+        , message_(std::make_shared<const std::string>(message)) {}
+    explicit Exception(const char* message)
+        : Exception(std::string(message)) {}
+    // The whole message. what() ends at the first NUL character, and a pasted
+    // text quoted in a message can hold one.
+    const std::string& message() const noexcept { return *message_; }
+
+private:
+    std::shared_ptr<const std::string> message_; // shared: copying must not throw
 };
 
 // A text that is not a number.
@@ -57,7 +68,7 @@ public:
         : Exception("Operation aborted") {}
 };
 
-// Shows an ownerless warning box (caption "警告") with what(), then ends the
+// Shows an ownerless warning box (caption "警告") with its message, then ends the
 // handler silently.
 class EWarning : public Exception {
 public:

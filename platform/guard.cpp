@@ -12,8 +12,10 @@ void ReportFailure(std::exception_ptr failure) noexcept {
             std::rethrow_exception(failure);
         } catch (const EAbort&) {
         } catch (const EWarning& warning) {
-            MessageBox(nullptr, QString::fromUtf8(warning.what()), QStringLiteral("警告"),
+            MessageBox(nullptr, QString::fromStdString(warning.message()), QStringLiteral("警告"),
                        BoxIcon::Warning);
+        } catch (const Exception& error) {
+            ShowErrorBox(QString::fromStdString(error.message()));
         } catch (const std::exception& error) {
             ShowErrorBox(QString::fromUtf8(error.what()));
         } catch (...) {

@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/guard.h"
+#include "platform/numbers.h"
 #include "platform/testing.h"
 
 #include <QApplication>
@@ -38,6 +39,13 @@ TEST(Guard, EachFailureGetsItsBox) {
     EXPECT_EQ(boxes.boxes()[1].caption, "空气参数计算");
     EXPECT_EQ(boxes.boxes()[1].icon, BoxIcon::Error);
     EXPECT_EQ(after, 1);
+}
+
+TEST(Guard, ShowsTheWholeMessageOfAPastedTextWithANul) {
+    BoxRecorder boxes;
+    const QString pasted = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    Guard([&] { StrToFloat(pasted); });
+    EXPECT_EQ(boxes.texts(), QStringList({"'" + pasted + "' is not a valid floating point value"}));
 }
 
 TEST(Guard, FloatFlagsBecomeErrors) {
