@@ -146,8 +146,12 @@ void OnExit(QWidget* control, Handler handler) {
 
 void OnUserChange(QComboBox* combo, Handler handler) {
     auto run = [handler = std::move(handler)] { Guard(handler); };
-    if (combo->lineEdit())
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, run);
+    if (QLineEdit* edit = combo->lineEdit()) {
+        QObject::connect(edit, &QLineEdit::textEdited, combo, run);
+        // Qt looks the text up in the list when the box takes Enter or loses
+        // the focus, and reports a match as a pick; the user picked nothing.
+        QObject::disconnect(edit, &QLineEdit::editingFinished, combo, nullptr);
+    }
     QObject::connect(combo, &QComboBox::activated, combo, run);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -149,4 +150,34 @@ TEST(KeyFilter, DroppedKeysNeverReachTheBox) {
     QTest::keyClick(edit, Qt::Key_3);
     EXPECT_EQ(edit->text(), "31");
     EXPECT_EQ(seen, "1a2^8^13");
+}
+
+TEST(UserChange, OnlyTheUsersEditsAndPicksCount) {
+    Form form;
+    auto* combo = Place(new QComboBox(&form), 0, 0, 60, 21);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems({"6", "16"});
+    auto* other = Place(new QLineEdit(&form), 0, 30, 60, 21);
+    int changes = 0;
+    OnUserChange(combo, [&] { ++changes; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    // The program writes a text the list holds; Enter in the box and leaving
+    // it are no change of the user's.
+    SetText(combo, "16");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Return);
+    other->setFocus();
+    EXPECT_EQ(changes, 0);
+
+    // A typed key and a pick with the arrow key are.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Backspace);
+    EXPECT_EQ(changes, 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), "16");
+    EXPECT_EQ(changes, 2);
 }
