@@ -632,7 +632,7 @@ lxw_format* FormatOf(lxw_workbook* workbook, std::map<Style, lxw_format*>& forma
     case -4131:
         format_set_align(format, LXW_ALIGN_LEFT);
         break;
-    case -4108:
+    case xlCenter:
         format_set_align(format, LXW_ALIGN_CENTER);
         break;
     case -4152:
@@ -655,7 +655,7 @@ lxw_format* FormatOf(lxw_workbook* workbook, std::map<Style, lxw_format*>& forma
     case -4160:
         format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
         break;
-    case -4108:
+    case xlCenter:
         format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
         break;
     case -4130:
