@@ -19,132 +19,64 @@
 //     t types a key into the height or width box (next bytes: the key, one of
 //     "0123456789.-a ,+" or Backspace, then the box: even height, odd width).
 #include "calculator/program.h"
-#include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/numbers.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
+#include "window_fuzzing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
-#include <vector>
+
+using namespace window_fuzzing;
 
 namespace {
 
-constexpr std::size_t kMaxText = 64;
-constexpr int kMaxActions = 8;
-const QString kPrompt = QStringLiteral("提示");
+// A character the key filter would drop stands for one of these.
+constexpr char kTyped[] = "0123456789.";
 
-bool g_trace = false;
-std::vector<platform::BoxRecord> g_boxes;
 std::array<QString, 6> g_startTexts;
-
-[[noreturn]] void Fail(const char* what, const QString& detail = QString()) {
-    std::fprintf(stderr, "fuzz_coil_window: %s %s\n", what, qPrintable(detail));
-    std::abort();
-}
 
 std::array<QWidget*, 6> Inputs(const TForm2& f) {
     return {f.ComboBox1, f.ComboBox2, f.cmh1, f.facev2, f.ComboBox3, f.ComboBox4};
 }
 
-std::uint8_t Byte(FuzzedDataProvider& in) {
-    const auto b = in.ConsumeBytes<std::uint8_t>(1);
-    return b.empty() ? 0 : b[0];
-}
-
-// One input field; nullopt keeps the box's text.
-std::optional<QString> Field(FuzzedDataProvider& in) {
-    if (in.remaining_bytes() == 0)
-        return std::nullopt;
-    const std::uint8_t mode = Byte(in);
-    const int nines = mode == 'l' ? 30 + Byte(in) % 16 : 0;
-    const std::string bytes = in.ConsumeRandomLengthString(kMaxText);
-    if (mode == 'k')
-        return std::nullopt;
-    if (mode == 'p' || mode % 16 == 0)
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    static const char kTyped[] = "0123456789.";
-    QString typed(nines, QLatin1Char('9'));
-    for (unsigned char c : bytes)
-        typed += QLatin1Char(c && std::strchr(kTyped, c) ? char(c) : kTyped[c % 11]);
-    return typed;
-}
-
-// A letter of `letters`, or any byte by its value.
-int Choice(std::uint8_t b, const char* letters) {
-    const char* at = b ? std::strchr(letters, b) : nullptr;
-    return at ? int(at - letters) : b % int(std::strlen(letters));
-}
-
-bool ShowsNumber(const QLineEdit* box) {
-    try {
-        return std::isfinite(platform::StrToFloat(box->text(), platform::LoneSeparator::Invalid));
-    } catch (const platform::EConvertError&) {
-        return false;
-    }
-}
-
 bool KnownMessage(const QString& text) {
     static const QStringList known = {
-        QStringLiteral("高度超出范围，请手工计算！"),
-        QStringLiteral("宽度超出范围，请手工计算！"),
-        QStringLiteral("请输入风量参数！"),
-        QStringLiteral("请先计算盘管参数！"),
-        QStringLiteral("请输入风速参数！"),
-        QStringLiteral("请输入管排数！"),
-        QStringLiteral("请从列表中选择管排数！"),
-        QStringLiteral("请输入翅片数！"),
+        QStringLiteral("高度超出范围，请手工计算！"), QStringLiteral("宽度超出范围，请手工计算！"),
+        QStringLiteral("请输入风量参数！"),           QStringLiteral("请先计算盘管参数！"),
+        QStringLiteral("请输入风速参数！"),           QStringLiteral("请输入管排数！"),
+        QStringLiteral("请从列表中选择管排数！"),     QStringLiteral("请输入翅片数！"),
         QStringLiteral("请从列表中选择翅片数！"),
-        QStringLiteral("Floating point division by zero"),
-        QStringLiteral("Invalid floating point operation"),
-        QStringLiteral("Floating point overflow"),
     };
-    return known.contains(text) ||
-           (text.startsWith(u'\'') && (text.endsWith(u"' is not a valid floating point value") ||
-                                       text.endsWith(u"' is not a valid integer value")));
-}
-
-// The boxes of one press: known texts, and a stop only as the last.
-void CheckBoxes() {
-    for (std::size_t i = 0; i < g_boxes.size(); ++i) {
-        if (!KnownMessage(g_boxes[i].text))
-            Fail("unknown message", g_boxes[i].text);
-        if (i + 1 < g_boxes.size() && g_boxes[i].caption != kPrompt)
-            Fail("a box after the stop", g_boxes[i + 1].text);
-    }
+    return known.contains(text) || PlatformFailure(text, Conversions::FloatAndInteger);
 }
 
 // A press of a calculation button; `result` must show a number when no box
 // came up (for Button4 only when both size boxes hold a text).
 void Press(QPushButton* button, QLineEdit* result, bool needsSizes = false) {
     TForm2& f = *Form2;
-    g_boxes.clear();
+    Boxes().clear();
     button->click();
-    CheckBoxes();
+    CheckBoxes(KnownMessage);
     if (needsSizes &&
         (platform::Text(f.ComboBox1).isEmpty() || platform::Text(f.ComboBox2).isEmpty()))
         return;
-    if (g_boxes.empty() && !ShowsNumber(result))
+    if (Boxes().empty() && !ShowsNumber(result))
         Fail("a press without a message left no number",
              result->objectName() + QStringLiteral(": ") + result->text());
 }
 
 // The user's change of a size box: a pick from its list or a typed key.
 void Change(QComboBox* combo, std::optional<int> pick, char key = 0) {
-    g_boxes.clear();
+    Boxes().clear();
     if (pick) {
         combo->setCurrentIndex(*pick % combo->count());
         emit combo->activated(combo->currentIndex());
@@ -152,7 +84,7 @@ void Change(QComboBox* combo, std::optional<int> pick, char key = 0) {
         combo->setFocus();
         QTest::keyClick(combo, key);
     }
-    CheckBoxes();
+    CheckBoxes(KnownMessage);
 }
 
 TForm2* NewWindow() {
@@ -167,19 +99,7 @@ TForm2* NewWindow() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_coil_window";
-    static char* argv[] = {name, nullptr};
-    new platform::Application(argc, argv);
-    platform::SetDecimalSeparator(QLatin1Char('.'));
-    // AIRCALC_FUZZ_TRACE=1 prints each box, to follow what a finding does.
-    g_trace = qEnvironmentVariableIsSet("AIRCALC_FUZZ_TRACE");
-    platform::SetBoxSeam([](const platform::BoxRecord& box) {
-        if (g_trace)
-            std::fprintf(stderr, "box %s: %s\n", qPrintable(box.caption), qPrintable(box.text));
-        g_boxes.push_back(box);
-    });
+    StartApplication("fuzz_coil_window");
     // The coil window reaches the selection window's air volume.
     Form1 = new TForm1;
     Form2 = NewWindow();
@@ -198,10 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto inputs = Inputs(*Form2);
         for (std::size_t i = 0; i < inputs.size(); ++i)
             platform::SetText(inputs[i], g_startTexts[i]);
-        g_boxes.clear();
+        Boxes().clear();
         Form2->Button4->click();
-        if (!g_boxes.empty())
-            Fail("the start texts showed a box", g_boxes[0].text);
+        if (!Boxes().empty())
+            Fail("the start texts showed a box", Boxes()[0].text);
     }
     TForm2& f = *Form2;
     f.ComboBox1->setFocus();
@@ -209,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          f.ComboBox4->count()};
 
     for (QWidget* input : Inputs(f))
-        if (const auto text = Field(in))
+        if (const auto text = Field(in, kTyped, Nines::OnL))
             platform::SetText(input, *text);
 
     for (int step = 0; step < kMaxActions && in.remaining_bytes() > 0; ++step) {
@@ -245,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::equal(std::begin(lists), std::end(lists), std::begin(after)))
         Fail("a typed text became a list entry");
     QCoreApplication::processEvents();
-    if (g_trace) {
+    if (Tracing()) {
         QStringList shown;
         for (QLineEdit* box : f.findChildren<QLineEdit*>())
             shown << box->objectName() + u'=' + box->text();

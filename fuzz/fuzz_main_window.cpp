@@ -21,14 +21,11 @@
 #include "calculator/gongkuang.h"
 #include "calculator/program.h"
 #include "export/tests/recording_server.h"
-#include "platform/application.h"
 #include "platform/automation.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/numbers.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
+#include "window_fuzzing.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -36,29 +33,20 @@
 #include <QRadioButton>
 #include <QTest>
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <utility>
 #include <vector>
 
+using namespace window_fuzzing;
+
 namespace {
 
-constexpr std::size_t kMaxText = 64;
-constexpr int kMaxActions = 8;
-const QString kPrompt = QStringLiteral("提示");
+// A character the key filter would drop stands for one of these.
+constexpr char kTyped[] = "0123456789.-";
 
-bool g_trace = false;
-std::vector<platform::BoxRecord> g_boxes;
 std::vector<std::pair<QLineEdit*, QString>> g_startTexts; // every box of the window
-
-[[noreturn]] void Fail(const char* what, const QString& detail = QString()) {
-    std::fprintf(stderr, "fuzz_main_window: %s %s\n", what, qPrintable(detail));
-    std::abort();
-}
 
 std::array<QLineEdit*, 20> Inputs(const TForm3& f) {
     return {f.edtcmh, f.edtxinfeng, f.edtt1,  f.edtts1, f.edtxd1, f.edtd1, f.edth1,
@@ -74,42 +62,6 @@ std::vector<QLineEdit*> CalculatedBoxes(const TForm3& f) {
             f.edtmidu4, f.edtquan, f.edtxian,  f.edtqian,  f.edtshi, f.edthancha};
 }
 
-std::uint8_t Byte(FuzzedDataProvider& in) {
-    const auto b = in.ConsumeBytes<std::uint8_t>(1);
-    return b.empty() ? 0 : b[0];
-}
-
-// One input field; nullopt keeps the box's text.
-std::optional<QString> Field(FuzzedDataProvider& in) {
-    if (in.remaining_bytes() == 0)
-        return std::nullopt;
-    const std::uint8_t mode = Byte(in);
-    const std::string bytes = in.ConsumeRandomLengthString(kMaxText);
-    if (mode == 'k')
-        return std::nullopt;
-    if (mode == 'p' || mode % 16 == 0)
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    static const char kTyped[] = "0123456789.-";
-    QString typed;
-    for (unsigned char c : bytes)
-        typed += QLatin1Char(c && std::strchr(kTyped, c) ? char(c) : kTyped[c % 12]);
-    return typed;
-}
-
-// A letter of `letters`, or any byte by its value.
-int Choice(std::uint8_t b, const char* letters) {
-    const char* at = b ? std::strchr(letters, b) : nullptr;
-    return at ? int(at - letters) : b % int(std::strlen(letters));
-}
-
-bool ShowsNumber(const QLineEdit* box) {
-    try {
-        return std::isfinite(platform::StrToFloat(box->text(), platform::LoneSeparator::Invalid));
-    } catch (const platform::EConvertError&) {
-        return false;
-    }
-}
-
 bool KnownMessage(const QString& text) {
     static const QStringList known = {
         QStringLiteral("请输入参数！"),
@@ -120,24 +72,10 @@ bool KnownMessage(const QString& text) {
         QStringLiteral("请输入风量！"),
         QStringLiteral("数据超出范围，请重新输入t！"),
         QStringLiteral("湿球温度求解不收敛，请检查输入！"),
-        QStringLiteral("Floating point division by zero"),
-        QStringLiteral("Invalid floating point operation"),
-        QStringLiteral("Floating point overflow"),
         QStringLiteral("系统是否正确安装了Excel？"),
     };
-    return known.contains(text) ||
-           (text.startsWith(u'\'') && text.endsWith(u"' is not a valid floating point value")) ||
+    return known.contains(text) || PlatformFailure(text, Conversions::Float) ||
            (text.startsWith(u"Method '") && text.endsWith(u"' not supported by automation object"));
-}
-
-// The boxes of one click: known texts, and a stop only as the last.
-void CheckBoxes() {
-    for (std::size_t i = 0; i < g_boxes.size(); ++i) {
-        if (!KnownMessage(g_boxes[i].text))
-            Fail("unknown message", g_boxes[i].text);
-        if (i + 1 < g_boxes.size() && g_boxes[i].caption != kPrompt)
-            Fail("a box after the stop", g_boxes[i + 1].text);
-    }
 }
 
 QStringList AllTexts() {
@@ -148,14 +86,14 @@ QStringList AllTexts() {
 }
 
 void Calculate(TForm3& f, QLineEdit* enterIn) {
-    g_boxes.clear();
+    Boxes().clear();
     if (enterIn) {
         enterIn->setFocus(); // typing there made it the focus
         QTest::keyClick(enterIn, Qt::Key_Return);
     } else
         f.rzbtbtn1->click();
-    CheckBoxes();
-    if (g_boxes.empty())
+    CheckBoxes(KnownMessage);
+    if (Boxes().empty())
         for (QLineEdit* box : CalculatedBoxes(f))
             if (!ShowsNumber(box))
                 Fail("calculation without a message left a box without a number",
@@ -166,7 +104,7 @@ enum class Server { Recording, Missing, Refusing };
 
 void Export(TForm3& f, Server kind, const QString& refused = QString(), int nth = 0) {
     const QStringList before = AllTexts();
-    g_boxes.clear();
+    Boxes().clear();
     int live = 0;
     {
         exporting::testing::RecordingServer server;
@@ -180,14 +118,14 @@ void Export(TForm3& f, Server kind, const QString& refused = QString(), int nth 
         QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(60, 20));
         live = server.live();
     }
-    CheckBoxes();
+    CheckBoxes(KnownMessage);
     if (live != 0)
         Fail("export left objects unreleased");
     if (AllTexts() != before)
         Fail("export changed a text");
-    if ((kind == Server::Recording && !g_boxes.empty()) ||
-        (kind == Server::Missing && g_boxes.size() != 1) || g_boxes.size() > 1)
-        Fail("export showed unexpected boxes", g_boxes.empty() ? QString() : g_boxes[0].text);
+    if ((kind == Server::Recording && !Boxes().empty()) ||
+        (kind == Server::Missing && Boxes().size() != 1) || Boxes().size() > 1)
+        Fail("export showed unexpected boxes", Boxes().empty() ? QString() : Boxes()[0].text);
 }
 
 // The members the export calls.
@@ -201,19 +139,7 @@ const QStringList kExportMembers =
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_main_window";
-    static char* argv[] = {name, nullptr};
-    new platform::Application(argc, argv);
-    platform::SetDecimalSeparator(QLatin1Char('.'));
-    // AIRCALC_FUZZ_TRACE=1 prints each box, to follow what a finding does.
-    g_trace = qEnvironmentVariableIsSet("AIRCALC_FUZZ_TRACE");
-    platform::SetBoxSeam([](const platform::BoxRecord& box) {
-        if (g_trace)
-            std::fprintf(stderr, "box %s: %s\n", qPrintable(box.caption), qPrintable(box.text));
-        g_boxes.push_back(box);
-    });
+    StartApplication("fuzz_main_window");
     // Underneath each run's recording server: the real application must never start.
     new platform::ServerRegistration(
         QStringLiteral("Excel.Application"),
@@ -244,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.edtcmh->setFocus();
 
     for (QLineEdit* input : Inputs(f))
-        if (const auto text = Field(in))
+        if (const auto text = Field(in, kTyped, Nines::None))
             platform::SetText(input, *text);
     const std::array<std::array<QRadioButton*, 5>, 3> radios = {{
         {f.rbts1, f.rbxd1, f.rbd1, f.rbh1, f.rbtl1},
@@ -263,10 +189,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Calculate(f, Inputs(f)[Byte(in) % 20]);
             break;
         case 2:
-            g_boxes.clear();
+            Boxes().clear();
             f.rzbtbtn3->click();
-            if (!g_boxes.empty())
-                Fail("reset showed a box", g_boxes[0].text);
+            if (!Boxes().empty())
+                Fail("reset showed a box", Boxes()[0].text);
             break;
         case 3:
             Export(f, Server::Recording);
@@ -282,7 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     QCoreApplication::processEvents();
-    if (g_trace)
+    if (Tracing())
         std::fprintf(stderr, "shown: %s\n", qPrintable(AllTexts().join(u' ')));
     return 0;
 }

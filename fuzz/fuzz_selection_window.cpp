@@ -17,13 +17,10 @@
 //     next byte gives (modulo the count); b clicks the hidden list button,
 //     whatever line is current; d presses Down in the list.
 #include "calculator/program.h"
-#include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/numbers.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
+#include "window_fuzzing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,58 +30,19 @@
 #include <QTest>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fuzzer/FuzzedDataProvider.h>
-#include <optional>
-#include <vector>
+
+using namespace window_fuzzing;
 
 namespace {
 
-constexpr std::size_t kMaxText = 64;
-constexpr int kMaxActions = 8;
-const QString kPrompt = QStringLiteral("提示");
+// A character the key filter would drop stands for one of these.
+constexpr char kTyped[] = "0123456789.";
 
-bool g_trace = false;
-std::vector<platform::BoxRecord> g_boxes;
 std::array<QString, 4> g_startTexts;
-
-[[noreturn]] void Fail(const char* what, const QString& detail = QString()) {
-    std::fprintf(stderr, "fuzz_selection_window: %s %s\n", what, qPrintable(detail));
-    std::abort();
-}
 
 std::array<QLineEdit*, 4> Inputs(const TForm1& f) {
     return {f.cmhinput, f.chainput, f.mininput, f.maxinput};
-}
-
-std::uint8_t Byte(FuzzedDataProvider& in) {
-    const auto b = in.ConsumeBytes<std::uint8_t>(1);
-    return b.empty() ? 0 : b[0];
-}
-
-// One input field; nullopt keeps the box's text.
-std::optional<QString> Field(FuzzedDataProvider& in) {
-    if (in.remaining_bytes() == 0)
-        return std::nullopt;
-    const std::uint8_t mode = Byte(in);
-    const int nines = mode == 'l' ? 30 + Byte(in) % 16 : 0;
-    const std::string bytes = in.ConsumeRandomLengthString(kMaxText);
-    if (mode == 'k')
-        return std::nullopt;
-    if (mode == 'p' || mode % 16 == 0)
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    static const char kTyped[] = "0123456789.";
-    QString typed(nines, QLatin1Char('9'));
-    for (unsigned char c : bytes)
-        typed += QLatin1Char(c && std::strchr(kTyped, c) ? char(c) : kTyped[c % 11]);
-    return typed;
-}
-
-// A letter of `letters`, or any byte by its value.
-int Choice(std::uint8_t b, const char* letters) {
-    const char* at = b ? std::strchr(letters, b) : nullptr;
-    return at ? int(at - letters) : b % int(std::strlen(letters));
 }
 
 bool KnownMessage(const QString& text) {
@@ -96,23 +54,13 @@ bool KnownMessage(const QString& text) {
         // The coil window's, for the size a line brings there.
         QStringLiteral("高度超出范围，请手工计算！"),
         QStringLiteral("宽度超出范围，请手工计算！"),
-        QStringLiteral("Floating point division by zero"),
-        QStringLiteral("Invalid floating point operation"),
-        QStringLiteral("Floating point overflow"),
     };
-    return known.contains(text) ||
-           (text.startsWith(u'\'') && (text.endsWith(u"' is not a valid floating point value") ||
-                                       text.endsWith(u"' is not a valid integer value")));
+    return known.contains(text) || PlatformFailure(text, Conversions::FloatAndInteger);
 }
 
 // After every action: the boxes of that action, and the lists side by side.
 void Check(const TForm1& f) {
-    for (std::size_t i = 0; i < g_boxes.size(); ++i) {
-        if (!KnownMessage(g_boxes[i].text))
-            Fail("unknown message", g_boxes[i].text);
-        if (i + 1 < g_boxes.size() && g_boxes[i].caption != kPrompt)
-            Fail("a box after the stop", g_boxes[i + 1].text);
-    }
+    CheckBoxes(KnownMessage);
     if (f.ListBox1->count() != f.ListBox2->count() || f.ListBox1->count() != f.ListBox3->count())
         Fail("the lists have different lengths");
 }
@@ -120,7 +68,7 @@ void Check(const TForm1& f) {
 // Without a message, a line's click shows its size and the air volume in the
 // coil window.
 void CheckCoilWindow(const TForm1& f, int row) {
-    if (!g_boxes.empty() || row < 0)
+    if (!Boxes().empty() || row < 0)
         return;
     const TForm2& coil = *Form2;
     if (platform::Text(coil.ComboBox1) != f.ListBox2->item(row)->text() ||
@@ -132,19 +80,7 @@ void CheckCoilWindow(const TForm1& f, int row) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_selection_window";
-    static char* argv[] = {name, nullptr};
-    new platform::Application(argc, argv);
-    platform::SetDecimalSeparator(QLatin1Char('.'));
-    // AIRCALC_FUZZ_TRACE=1 prints each box, to follow what a finding does.
-    g_trace = qEnvironmentVariableIsSet("AIRCALC_FUZZ_TRACE");
-    platform::SetBoxSeam([](const platform::BoxRecord& box) {
-        if (g_trace)
-            std::fprintf(stderr, "box %s: %s\n", qPrintable(box.caption), qPrintable(box.text));
-        g_boxes.push_back(box);
-    });
+    StartApplication("fuzz_selection_window");
     Form2 = new TForm2;
     Form1 = new TForm1;
     Form1->show();
@@ -170,11 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.cmhinput->setFocus();
 
     for (QLineEdit* input : inputs)
-        if (const auto text = Field(in))
+        if (const auto text = Field(in, kTyped, Nines::OnL))
             platform::SetText(input, *text);
 
     for (int step = 0; step < kMaxActions && in.remaining_bytes() > 0; ++step) {
-        g_boxes.clear();
+        Boxes().clear();
         switch (Choice(Byte(in), "scbd")) {
         case 0:
             f.Button1->click();
@@ -209,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     QCoreApplication::processEvents();
-    if (g_trace)
+    if (Tracing())
         std::fprintf(stderr, "lines: %lld\n", static_cast<long long>(f.ListBox1->count()));
     return 0;
 }
