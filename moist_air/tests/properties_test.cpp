@@ -2,6 +2,7 @@
 // the texts they print to the digits given.
 
 #include "moist_air/moist_air.h"
+#include "moist_air/tests/fixed.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,12 +12,6 @@
 #include <string>
 
 namespace {
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 struct Row {
     double x;

@@ -2,6 +2,7 @@
 // fast search against the plain loop, candidate for candidate.
 
 #include "moist_air/moist_air.h"
+#include "moist_air/tests/fixed.h"
 #include "moist_air/wet_bulb_search.h"
 
 #include <cmath>
@@ -19,12 +20,6 @@ using moist_air::WetBulbFast;
 using moist_air::WetBulbPlain;
 
 namespace {
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 // How one search ended: its value or its error, and the candidates it tested.
 struct Outcome {
