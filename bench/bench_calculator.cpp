@@ -2,8 +2,8 @@
 // three input states, the mixture and the cooling load, shown in the boxes.
 
 #include "calculator/gongkuang.h"
-#include "platform/application.h"
-#include "platform/controls.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bindings.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,5 +42,3 @@ void BM_CalculateHotDry(benchmark::State& state) {
 BENCHMARK(BM_CalculateHotDry)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-#include "bench/offscreen_main.h"

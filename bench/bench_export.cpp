@@ -3,13 +3,17 @@
 // application is never started).
 
 #include "export/spreadsheet_export.h"
-#include "platform/automation.h"
-#include "platform/spreadsheet_server.h"
+#include "platform/automation/automation.h"
+#include "platform/automation/spreadsheet_server.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <benchmark/benchmark.h>
+
+// As the program's start-up does: our own spreadsheet server is "Excel.Application".
+const platform::ServerRegistration kSpreadsheetServer(QStringLiteral("Excel.Application"),
+                                                      &platform::CreateSpreadsheetApplication);
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The module selection over every height and width, end to end in the window,
 // and the heat-exchange area of one coil set.
 
-#include "calculator/program.h"
-#include "platform/application.h"
-#include "platform/controls.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bindings.h"
 #include "selection/Mselect.h"
 #include "selection/coil_geometry.h"
 #include "selection/panguan.h"
@@ -69,5 +68,3 @@ void BM_HeatExchangeAreaInTheWindow(benchmark::State& state) {
 BENCHMARK(BM_HeatExchangeAreaInTheWindow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-#include "bench/offscreen_main.h"

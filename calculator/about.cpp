@@ -1,11 +1,13 @@
 #include "calculator/about.h"
 
-#include "platform/controls.h"
+#include "platform/ui/bindings.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(QWidget* parent)
     : platform::Form(parent) {

@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the program's name and version, and an OK button.
 
-#include "platform/form.h"
+#include "platform/ui/form.h"
 
 class QGroupBox;
 class QLabel;
@@ -21,3 +21,6 @@ public:
 
     void btn1Click();
 };
+
+// The about box, created once by the start-up; null before and after.
+extern TAboutBox* AboutBox;

@@ -1,16 +1,14 @@
 #include "calculator/gongkuang.h"
 
 #include "calculator/about.h"
-#include "calculator/program.h"
 #include "export/spreadsheet_export.h"
 #include "moist_air/moist_air.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/guard.h"
-#include "platform/numbers.h"
-#include "platform/widgets.h"
-#include "selection/Mselect.h"
+#include "platform/core/errors.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/bindings.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -19,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+TForm3* Form3 = nullptr;
 
 using calculator::AirState;
 using calculator::GivenProperty;
@@ -532,7 +532,7 @@ void TForm3::BitBtn2Click() {
 }
 
 void TForm3::btnSelectClick() {
-    Form1->ShowAndRaise();
+    emit SelectionRequested();
 }
 
 // The shown texts of the 35 boxes go to a new workbook, as they stand.

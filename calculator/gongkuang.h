@@ -4,7 +4,7 @@
 
 #include "calculator/air_state.h"
 #include "calculator/mixing.h"
-#include "platform/form.h"
+#include "platform/ui/form.h"
 
 #include <array>
 
@@ -87,6 +87,11 @@ public:
     void btnSelectClick();
     void SpeedButton1Click();
 
+signals:
+    // The module-selection button asks for the module-selection window; the
+    // start-up, which knows both windows, answers.
+    void SelectionRequested();
+
 private:
     // The controls of one input state and the texts its empty boxes get.
     struct InputGroup {
@@ -126,3 +131,6 @@ private:
     double FreshAirRatio = 0; // outdoor share, 0 to 1
     double AirVolume = 0;     // m³/h
 };
+
+// The program's main window, created once by the start-up; null before and after.
+extern TForm3* Form3;

@@ -1,8 +1,8 @@
 #include "export/spreadsheet_export.h"
 
-#include "platform/automation.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
+#include "platform/automation/automation.h"
+#include "platform/core/errors.h"
+#include "platform/ui/dialogs.h"
 
 namespace exporting {
 

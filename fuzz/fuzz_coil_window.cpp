@@ -18,8 +18,7 @@
 //     h, w pick the entry the next byte gives from the height or width list;
 //     t types a key into the height or width box (next bytes: the key, one of
 //     "0123456789.-a ,+" or Backspace, then the box: even height, odd width).
-#include "calculator/program.h"
-#include "platform/controls.h"
+#include "platform/ui/bindings.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
 #include "window_fuzzing.h"

@@ -19,10 +19,9 @@
 //     f export with a call refused (next bytes: the member, which of its calls).
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
-#include "calculator/program.h"
 #include "export/tests/recording_server.h"
-#include "platform/automation.h"
-#include "platform/controls.h"
+#include "platform/automation/automation.h"
+#include "platform/ui/bindings.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
 #include "window_fuzzing.h"

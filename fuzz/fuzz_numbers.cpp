@@ -1,8 +1,8 @@
 // Any text through the number parsers, and any parsed or raw value through
 // every picture and the general format: no crash, no undefined behaviour, and
 // what the formats write reads back.
-#include "platform/errors.h"
-#include "platform/numbers.h"
+#include "platform/core/errors.h"
+#include "platform/text/numbers.h"
 
 #include <QString>
 #include <cmath>

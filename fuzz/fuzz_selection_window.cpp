@@ -16,8 +16,7 @@
 //   Up to 8 actions: s clicks the selection button; c clicks the line the
 //     next byte gives (modulo the count); b clicks the hidden list button,
 //     whatever line is current; d presses Down in the list.
-#include "calculator/program.h"
-#include "platform/controls.h"
+#include "platform/ui/bindings.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
 #include "window_fuzzing.h"

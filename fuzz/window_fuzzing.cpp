@@ -1,8 +1,8 @@
 #include "window_fuzzing.h"
 
-#include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/numbers.h"
+#include "platform/core/errors.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/application.h"
 
 #include <QLineEdit>
 #include <cmath>

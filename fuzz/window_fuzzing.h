@@ -2,7 +2,7 @@
 // recorded boxes, and the decoding of input fields and picks from the bytes.
 #pragma once
 
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 #include <QString>
 #include <cstdint>

@@ -13,7 +13,7 @@
 // number, a NaN argument) and overflow raise EZeroDivide, EInvalidOp and
 // EOverflow. Underflow and inexact results pass silently.
 
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
 // A temperature outside the range of SaturationPressure.
 class ETemperatureOutOfRange : public platform::EWarning {

@@ -2,16 +2,17 @@
 
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
-#include "calculator/program.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/numbers.h"
-#include "platform/widgets.h"
+#include "platform/core/errors.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/bindings.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/dialogs.h"
 #include "selection/coil_geometry.h"
 #include "selection/panguan.h"
 
 #include <QColor>
+
+TForm1* Form1 = nullptr;
 
 using namespace platform;
 

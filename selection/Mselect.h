@@ -2,7 +2,7 @@
 // The module-selection window: the module sizes whose coil face velocity suits
 // a required air volume, and the way from a listed size to its coil set.
 
-#include "platform/form.h"
+#include "platform/ui/form.h"
 
 class QChar;
 class QLabel;
@@ -46,3 +46,6 @@ public:
     void cmhinputExit();
     void chainputExit();
 };
+
+// The module-selection window, created once by the start-up; null before and after.
+extern TForm1* Form1;

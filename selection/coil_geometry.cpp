@@ -1,6 +1,6 @@
 #include "selection/coil_geometry.h"
 
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
 #include <algorithm>
 #include <cmath>

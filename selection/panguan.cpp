@@ -1,14 +1,15 @@
 #include "selection/panguan.h"
 
-#include "calculator/program.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/numbers.h"
-#include "platform/widgets.h"
+#include "platform/core/errors.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/bindings.h"
+#include "platform/ui/builders.h"
+#include "platform/ui/dialogs.h"
 #include "selection/Mselect.h"
 
 #include <QColor>
+
+TForm2* Form2 = nullptr;
 
 using namespace platform;
 

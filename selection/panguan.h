@@ -2,7 +2,7 @@
 // The coil window: the coil set of one module size, the face velocity and air
 // volume checks on its face area, and its total heat-exchange area.
 
-#include "platform/form.h"
+#include "platform/ui/form.h"
 #include "selection/coil_geometry.h"
 
 class QChar;
@@ -82,3 +82,6 @@ private:
     // The set of the module size last computed; all zero before the first.
     selection::CoilSet coilset;
 };
+
+// The coil window, created once by the start-up; null before and after.
+extern TForm2* Form2;

@@ -3,10 +3,10 @@
 // message and the window stays as it was.
 
 #include "calculator/gongkuang.h"
-#include "calculator/program.h"
 #include "export/tests/recording_server.h"
-#include "platform/spreadsheet_server.h"
-#include "platform/testing.h"
+#include "platform/automation/automation.h"
+#include "platform/automation/spreadsheet_server.h"
+#include "platform/ui/testing.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,6 +17,10 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+
+// As the program's start-up does: our own spreadsheet server is "Excel.Application".
+const platform::ServerRegistration kSpreadsheetServer(QStringLiteral("Excel.Application"),
+                                                      &platform::CreateSpreadsheetApplication);
 
 using exporting::testing::RecordingServer;
 using platform::testing::BoxRecorder;

@@ -3,10 +3,9 @@
 
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
-#include "calculator/program.h"
-#include "platform/controls.h"
-#include "platform/numbers.h"
-#include "platform/testing.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/bindings.h"
+#include "platform/ui/testing.h"
 
 #include <QApplication>
 #include <QClipboard>

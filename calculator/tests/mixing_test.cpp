@@ -3,7 +3,7 @@
 
 #include "calculator/mixing.h"
 #include "moist_air/moist_air.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 #include "export/spreadsheet_export.h"
 #include "export/tests/recording_server.h"
+#include "platform/automation/automation.h"
 
-#include "platform/guard.h"
-#include "platform/spreadsheet_server.h"
-#include "platform/testing.h"
+#include "platform/automation/spreadsheet_server.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/testing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,10 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
+
+// As the program's start-up does: our own spreadsheet server is "Excel.Application".
+const platform::ServerRegistration kSpreadsheetServer(QStringLiteral("Excel.Application"),
+                                                      &platform::CreateSpreadsheetApplication);
 
 using exporting::ExportToSpreadsheet;
 using exporting::testing::RecordingServer;

@@ -7,7 +7,7 @@
 // recorded and handed back wrapped; without, reads and gets answer new
 // objects and puts and calls answer nothing.
 
-#include "platform/automation.h"
+#include "platform/automation/automation.h"
 
 #include <QStringList>
 #include <memory>

@@ -4,10 +4,11 @@
 // be opened is printed instead of opening it. Any message box is a failure.
 
 #include "export/spreadsheet_export.h"
-#include "platform/dialogs.h"
-#include "platform/guard.h"
-#include "platform/numbers.h"
-#include "platform/spreadsheet_server.h"
+#include "platform/automation/automation.h"
+#include "platform/automation/spreadsheet_server.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -16,6 +17,8 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const platform::ServerRegistration excel(QStringLiteral("Excel.Application"),
+                                             &platform::CreateSpreadsheetApplication);
     if (argc > 1)
         platform::SetDecimalSeparator(QChar::fromLatin1(argv[1][0]));
 

@@ -1,7 +1,7 @@
 #include "selection/coil_geometry.h"
 
-#include "platform/errors.h"
-#include "platform/numbers.h"
+#include "platform/core/errors.h"
+#include "platform/text/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
-#include "calculator/program.h"
-#include "platform/controls.h"
-#include "platform/numbers.h"
-#include "platform/testing.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/bindings.h"
+#include "platform/ui/testing.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
 #include "selection/tests/window_helpers.h"
@@ -386,33 +385,6 @@ TEST_F(SelectionWindowAndMainWindow, AboutButtonShowsTheOneAboutBoxModally) {
         EXPECT_FALSE(aboutBox->isVisible());
         EXPECT_TRUE(form1->isVisible());
     }
-}
-
-TEST_F(SelectionWindowAndMainWindow, TheMainWindowsSelectButtonShowsTheSelectionWindow) {
-    QPushButton* select = form3->btnSelect;
-    EXPECT_EQ(select->text(), "选型&M");
-    EXPECT_EQ(select->geometry(), QRect(386, 11, 61, 32));
-    EXPECT_EQ(select->toolTip(), "模块选型");
-    form1->hide();
-    ShowActive(*form3);
-
-    QTest::mouseClick(select, Qt::LeftButton);
-    EXPECT_TRUE(form1->isVisible());
-    QTest::qWait(50);
-    EXPECT_TRUE(form1->isActiveWindow());
-
-    // Alt+M from the main window brings it to the front again.
-    ShowActive(*form3);
-    QTest::keyClick(form3->windowHandle(), Qt::Key_M, Qt::AltModifier);
-    QTest::qWait(300);
-    EXPECT_TRUE(form1->isActiveWindow());
-
-    // In the Tab order it follows the about button.
-    ShowActive(*form3);
-    form3->BitBtn2->setFocus();
-    QTest::keyClick(form3->BitBtn2, Qt::Key_Tab);
-    EXPECT_TRUE(select->hasFocus());
-    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 } // namespace

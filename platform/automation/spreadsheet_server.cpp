@@ -1,6 +1,6 @@
-#include "platform/spreadsheet_server.h"
+#include "platform/automation/spreadsheet_server.h"
 
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,15 @@
-#include "platform/automation.h"
-#include "platform/spreadsheet_server.h"
+#include "platform/automation/automation.h"
+#include "platform/automation/spreadsheet_server.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// As the program's start-up does: our own spreadsheet server is "Excel.Application".
+const platform::ServerRegistration kSpreadsheetServer(QStringLiteral("Excel.Application"),
+                                                      &platform::CreateSpreadsheetApplication);
 
 using namespace platform;
 
@@ -132,7 +136,7 @@ TEST(CreateOleObject, FindsRegisteredServersWithoutRegardToCase) {
     }
     EXPECT_EQ(deleted, 2);
     EXPECT_THROW(CreateOleObject("Word.Application"), EOleSysError);
-    // The spreadsheet server is back under its name: without an application
+    // The earlier server, ours, is back under its name: without an application
     // it fails before it makes anything.
     SetSpreadsheetAppFinder([] { return std::nullopt; });
     EXPECT_THROW(CreateOleObject("Excel.Application"), EOleSysError);

@@ -1,18 +1,24 @@
-#include "calculator/program.h"
+#include "app/program.h"
 
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
-#include "platform/application.h"
+#include "platform/automation/automation.h"
+#include "platform/automation/spreadsheet_server.h"
+#include "platform/ui/application.h"
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
 
-TForm3* Form3 = nullptr;
-TForm2* Form2 = nullptr;
-TForm1* Form1 = nullptr;
-TAboutBox* AboutBox = nullptr;
+#include <QObject>
+
+void ConnectWindows() {
+    QObject::connect(Form3, &TForm3::SelectionRequested, Form1, &TForm1::ShowAndRaise);
+}
 
 int program_main(int argc, char** argv) {
     platform::Application app(argc, argv);
+    // The export's "Excel.Application": our own spreadsheet server.
+    const platform::ServerRegistration excel(QStringLiteral("Excel.Application"),
+                                             &platform::CreateSpreadsheetApplication);
 
     // The windows in their fixed order; the first is the main window. Only it
     // is shown. They are destroyed in reverse order when the loop has ended.
@@ -25,6 +31,7 @@ int program_main(int argc, char** argv) {
     Form1 = &form1;
     TAboutBox aboutBox;
     AboutBox = &aboutBox;
+    ConnectWindows();
 
     form3.show();
     const int status = app.exec();

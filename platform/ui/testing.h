@@ -2,7 +2,7 @@
 // Test support for window tests: every message box is recorded and answered
 // OK at once, so that no test can hang on a modal box.
 
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 #include <functional>
 #include <vector>

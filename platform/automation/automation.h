@@ -7,7 +7,7 @@
 // Single-threaded, like the user-interface thread it serves: every call is
 // synchronous.
 
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
 #include <QString>
 #include <cstdint>
@@ -153,11 +153,12 @@ private:
 // fails to start, raises EOleSysError.
 AutoObject CreateOleObject(const QString& progId);
 
-// The servers the program knows. A factory returns a new object or throws.
+// A server's factory returns a new object or throws. The registry starts empty:
+// the program's start-up registers the servers it offers, tests their own.
 using ServerFactory = std::function<AutoObject()>;
 
 // Registers `factory` under `progId` for the lifetime of this object and puts
-// the earlier server back afterwards (tests register recording servers).
+// the earlier server, if any, back afterwards.
 class ServerRegistration {
 public:
     ServerRegistration(const QString& progId, ServerFactory factory);

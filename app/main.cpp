@@ -1,4 +1,4 @@
-#include "calculator/program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
     return program_main(argc, argv);

@@ -4,7 +4,7 @@
 // exception ever reaches Qt's event loop. What the handler did before the
 // failure stays done.
 
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
 #include <QLocale>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "platform/controls.h"
+#include "platform/ui/bindings.h"
 
-#include "platform/guard.h"
+#include "platform/ui/guard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "platform/guard.h"
+#include "platform/ui/guard.h"
 
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 #include <QString>
 

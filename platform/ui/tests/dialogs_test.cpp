@@ -1,9 +1,9 @@
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/guard.h"
-#include "platform/numbers.h"
-#include "platform/testing.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/bindings.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/testing.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,7 @@
-#pragma once
 // main() of the benchmarks that run the real windows: the offscreen platform
 // and the program's own application object.
 
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
-#include "platform/dialogs.h"
-#include "platform/guard.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
-#include "platform/widgets.h"
+#include "platform/ui/builders.h"
 
-#include "platform/guard.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/guard.h"
 
 #include <QMouseEvent>
 #include <QPalette>

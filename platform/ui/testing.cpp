@@ -1,6 +1,6 @@
-#include "platform/testing.h"
+#include "platform/ui/testing.h"
 
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "platform/controls.h"
+#include "platform/ui/bindings.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
-#include "platform/controls.h"
+#include "platform/ui/bindings.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
-#include "platform/errors.h"
-#include "platform/numbers.h"
+#include "platform/core/errors.h"
+#include "platform/text/numbers.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,4 @@
-#include "platform/automation.h"
-
-#include "platform/spreadsheet_server.h"
+#include "platform/automation/automation.h"
 
 #include <QHash>
 #include <memory>
@@ -112,9 +110,7 @@ namespace {
 
 // Program identifiers are case-insensitive, as in the Windows registry.
 QHash<QString, ServerFactory>& Servers() {
-    static QHash<QString, ServerFactory> servers{
-        {QStringLiteral("excel.application"), &CreateSpreadsheetApplication},
-    };
+    static QHash<QString, ServerFactory> servers;
     return servers;
 }
 

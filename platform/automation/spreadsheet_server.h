@@ -16,7 +16,7 @@
 //   Borders      Weight P                    Font  Size P, Bold P
 // A format applies to the whole sheet or to a range of at most 65536 cells.
 
-#include "platform/automation.h"
+#include "platform/automation/automation.h"
 
 #include <QString>
 #include <QStringList>
