@@ -8,13 +8,11 @@
 #include "platform/ui/bindings.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/guard.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 

@@ -29,7 +29,6 @@ public:
     // (QPushButton::setDefault); the first one found with the flag is used.
     QPushButton* DefaultButton() const;
     void SetCancelButton(QPushButton* button) { cancel_ = button; }
-    QPushButton* CancelButton() const { return cancel_; }
 
     // Closing the main window ends the program; closing any other hides it.
     void SetMainForm(bool main) { main_ = main; }
