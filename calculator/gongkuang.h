@@ -1,6 +1,25 @@
 #pragma once
 // The main window: three air states given by their dry bulb and one more
 // property, their mixing by the fresh-air ratio and the coil's cooling load.
+//
+// How one calculation flows. Every key typed into an input box passes the key
+// filter edtcmhKeyPress first (digits, the decimal separator, "-", Backspace).
+// Enter or the calculate button runs rzbtbtn1Click, which
+//   1. solves the indoor, outdoor and supply states in turn (SolveInputState):
+//      reads the dry bulb and the box of the checked radio button, parses them
+//      (platform::StrToFloat), derives the vapour pressure and checks it
+//      (air_state.h: ApplyGivenProperty, IsPhysical), works out every other
+//      property (CompleteState, on moist_air/) and writes the boxes through
+//      the picture formats (ShowState);
+//   2. reads the fresh-air ratio and mixes indoor and outdoor air (mixing.h:
+//      Mix); a mixture beyond saturation is fogged and searched for its
+//      saturated state (FogTemperature), its humidity shown in red;
+//   3. reads the air volume and shows the five results of the cooling load
+//      between the mixed and the supply state (ComputeCoolingLoad).
+// A failed check or an empty box stops the calculation with its box and
+// leaves what was shown before; a text that is no number or a value out of
+// range leaves the handler as an exception, which the platform's guard shows.
+// The click area Image1 hands the boxes' shown texts to the export.
 
 #include "calculator/air_state.h"
 #include "calculator/mixing.h"
