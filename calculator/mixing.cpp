@@ -1,7 +1,7 @@
 #include "calculator/mixing.h"
 
 #include "moist_air/moist_air.h"
-#include "platform/errors.h"
+#include "platform/narrowing.h"
 
 #include <cmath>
 

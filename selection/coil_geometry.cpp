@@ -1,6 +1,7 @@
 #include "selection/coil_geometry.h"
 
 #include "platform/errors.h"
+#include "platform/narrowing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/narrowing.h"
 #include "platform/numbers.h"
 #include "platform/widgets.h"
 #include "selection/Mselect.h"

@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/narrowing.h"
 #include "platform/numbers.h"
 
 #include <gtest/gtest.h>
