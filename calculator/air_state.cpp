@@ -5,6 +5,7 @@
 
 namespace calculator {
 
+using namespace moist_air;
 using platform::StoreDouble;
 
 void ApplyGivenProperty(AirState& s, GivenProperty given, long double typed) {

@@ -7,6 +7,7 @@
 
 namespace calculator {
 
+using namespace moist_air;
 using platform::StoreDouble;
 
 namespace {
