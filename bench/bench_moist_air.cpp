@@ -12,7 +12,7 @@ namespace {
 void BM_SaturationPressure(benchmark::State& state, double t) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(SaturationPressure(t));
+        benchmark::DoNotOptimize(moist_air::SaturationPressure(t));
     }
 }
 BENCHMARK_CAPTURE(BM_SaturationPressure, water_27C, 27.0);
@@ -20,7 +20,7 @@ BENCHMARK_CAPTURE(BM_SaturationPressure, ice_minus20C, -20.0);
 
 template <double (*Search)(double, double, long&, long)>
 void BM_WetBulb(benchmark::State& state, double t, double phi) {
-    const double pv = VapourPressureFromRelHumidity(t, phi);
+    const double pv = moist_air::VapourPressureFromRelHumidity(t, phi);
     long candidates = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(Search(t, pv, candidates, moist_air::kMaxWetBulbIterations));

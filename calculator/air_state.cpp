@@ -1,10 +1,11 @@
 #include "calculator/air_state.h"
 
 #include "moist_air/moist_air.h"
-#include "platform/core/errors.h"
+#include "platform/core/narrowing.h"
 
 namespace calculator {
 
+using namespace moist_air;
 using platform::StoreDouble;
 
 void ApplyGivenProperty(AirState& s, GivenProperty given, long double typed) {

@@ -24,9 +24,6 @@ struct AirState {
 enum class GivenProperty { ts, phi, d, h, tl };
 inline constexpr int kGivenPropertyCount = 5;
 
-// The barometric pressure of every calculation.
-inline constexpr double kBarometricPressure = 101325;
-
 // Takes the given property's value as typed (phi in %, d in g/kg) into its
 // member and works out pv from it. state.t and state.ps must be set.
 void ApplyGivenProperty(AirState& state, GivenProperty given, long double typed);

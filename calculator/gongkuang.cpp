@@ -4,6 +4,7 @@
 #include "export/spreadsheet_export.h"
 #include "moist_air/moist_air.h"
 #include "platform/core/errors.h"
+#include "platform/core/narrowing.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/bindings.h"
 #include "platform/ui/builders.h"
@@ -396,7 +397,7 @@ bool TForm3::SolveInputState(AirState& s, const InputGroup& g) {
         RefillInput(this, g.t, missing, FloatToStr(g.tRefill));
     s.t = StoreDouble(StrToFloat(Text(g.t)));
     // Before the given box is read: a dry bulb out of range is reported first.
-    s.ps = SaturationPressure(s.t);
+    s.ps = moist_air::SaturationPressure(s.t);
 
     int given = 0;
     while (given < calculator::kGivenPropertyCount - 1 && !g.radio[given]->isChecked())

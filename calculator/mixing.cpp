@@ -1,12 +1,13 @@
 #include "calculator/mixing.h"
 
 #include "moist_air/moist_air.h"
-#include "platform/core/errors.h"
+#include "platform/core/narrowing.h"
 
 #include <cmath>
 
 namespace calculator {
 
+using namespace moist_air;
 using platform::StoreDouble;
 
 namespace {

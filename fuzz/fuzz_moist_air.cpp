@@ -11,6 +11,8 @@
 #include <string>
 #include <typeinfo>
 
+using namespace moist_air;
+
 namespace {
 
 template <class F> void Survives(F&& f) {

@@ -1,6 +1,7 @@
 #include "moist_air/moist_air.h"
 
 #include "moist_air/wet_bulb_search.h"
+#include "platform/core/narrowing.h"
 
 #include <cmath>
 
@@ -14,6 +15,8 @@
 // logarithm of zero, a negative operand of a logarithm or square root, an
 // exponential beyond the long double range, and the store of a NaN or a value
 // beyond the double range (platform::StoreDouble).
+
+namespace moist_air {
 
 using platform::EInvalidOp;
 using platform::EOverflow;
@@ -87,7 +90,7 @@ double SaturationPressure(double t) {
 
 double VapourPressureFromWetBulb(double t, double ts) {
     const long double pts = SaturationPressure(ts);
-    return StoreDouble(pts - moist_air::kPsychrometer * (static_cast<long double>(t) - ts));
+    return StoreDouble(pts - kPsychrometer * (static_cast<long double>(t) - ts));
 }
 
 double VapourPressureFromRelHumidity(double t, double phi) {
@@ -96,7 +99,7 @@ double VapourPressureFromRelHumidity(double t, double phi) {
 }
 
 double VapourPressureFromHumidityRatio(double d) {
-    return StoreDouble(Quotient(101325.0L * d, 0.622L + d));
+    return StoreDouble(Quotient(kBarometricPressure * d, 0.622L + d));
 }
 
 double VapourPressureFromDewPoint(double tl) {
@@ -114,7 +117,7 @@ double VapourPressureFromDewPoint(double tl) {
 
 double WetBulbFromVapourPressure(double t, double pv) {
     long iterations;
-    return moist_air::WetBulbFast(t, pv, iterations);
+    return WetBulbFast(t, pv, iterations);
 }
 
 double DewPointFromVapourPressure(double pv) {
@@ -130,7 +133,7 @@ double RelativeHumidity(double pv, double ps) {
 }
 
 double HumidityRatioFromVapourPressure(double pv) {
-    return StoreDouble(Quotient(0.622L * pv, 101325 - static_cast<long double>(pv)));
+    return StoreDouble(Quotient(0.622L * pv, kBarometricPressure - pv));
 }
 
 double HumidityRatioFromEnthalpy(double t, double h) {
@@ -145,3 +148,5 @@ double AirDensity(double t, double pv) {
     const long double T = t + 273.15L;
     return StoreDouble(Quotient(353.0163L, T) - Quotient(0.00134L * pv, T));
 }
+
+} // namespace moist_air

@@ -15,6 +15,15 @@
 
 #include "platform/core/errors.h"
 
+namespace moist_air {
+
+// The barometric pressure of every state, Pa.
+inline constexpr long double kBarometricPressure = 101325;
+
+// The psychrometer term of the wet-bulb balance, Pa/K: 0.000667 K⁻¹ times the
+// barometric pressure.
+inline constexpr long double kPsychrometer = 67.583775L;
+
 // A temperature outside the range of SaturationPressure.
 class ETemperatureOutOfRange : public platform::EWarning {
 public:
@@ -72,3 +81,5 @@ double EnthalpyFromHumidityRatio(double t, double d);
 
 // Density of the moist air (kg/m³); t: dry bulb (°C), pv: vapour pressure (Pa).
 double AirDensity(double t, double pv);
+
+} // namespace moist_air

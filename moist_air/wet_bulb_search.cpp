@@ -1,6 +1,7 @@
 #include "moist_air/wet_bulb_search.h"
 
 #include "moist_air/moist_air.h"
+#include "platform/core/narrowing.h"
 
 #include <algorithm>
 #include <bit>

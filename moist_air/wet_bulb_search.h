@@ -8,14 +8,12 @@
 // `iterations` receives the number of candidates the plain loop tests,
 // also when the search throws (then it counts the candidate that threw).
 // After `limit` candidates without an end both give up with
-// EWetBulbNoConvergence.
+// EWetBulbNoConvergence. WetBulbFromVapourPressure runs the fast one; the
+// plain loop is kept as the reference for tests, benchmarks and fuzzing.
 
 namespace moist_air {
 
 inline constexpr long kMaxWetBulbIterations = 1'000'000;
-
-// The psychrometer term of the wet-bulb balance, Pa/K: 0.000667 K⁻¹ × 101325 Pa.
-inline constexpr long double kPsychrometer = 67.583775L;
 
 // One step of the descent: tw - 0.0003 K in extended precision, held as a
 // 64-bit value.

@@ -3,6 +3,7 @@
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
 #include "platform/core/errors.h"
+#include "platform/core/narrowing.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/bindings.h"
 #include "platform/ui/builders.h"

@@ -1,6 +1,7 @@
 #include "selection/coil_geometry.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/narrowing.h"
 
 #include <algorithm>
 #include <cmath>

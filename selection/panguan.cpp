@@ -1,6 +1,7 @@
 #include "selection/panguan.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/narrowing.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/bindings.h"
 #include "platform/ui/builders.h"

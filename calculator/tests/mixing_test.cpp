@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace calculator;
+using namespace moist_air;
 using platform::FormatFloat;
 
 namespace {

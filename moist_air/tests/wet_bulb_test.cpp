@@ -14,9 +14,15 @@
 #include <string>
 #include <typeinfo>
 
+using moist_air::ETemperatureOutOfRange;
+using moist_air::EWetBulbNoConvergence;
+using moist_air::SaturationPressure;
 using moist_air::StepDown;
 using moist_air::StepsDown;
+using moist_air::VapourPressureFromRelHumidity;
+using moist_air::VapourPressureFromWetBulb;
 using moist_air::WetBulbFast;
+using moist_air::WetBulbFromVapourPressure;
 using moist_air::WetBulbPlain;
 
 namespace {

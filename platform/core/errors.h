@@ -9,8 +9,6 @@
 //   anything else  the standard error box with its message.
 // Messages are UTF-8.
 
-#include <cfenv>
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +36,8 @@ public:
     using Exception::Exception;
 };
 
+// Raised by the numeric cores' explicit checks of divisors and operands, and by
+// the narrowing stores (narrowing.h).
 class EMathError : public Exception {
 public:
     using Exception::Exception;
@@ -74,43 +74,5 @@ class EWarning : public Exception {
 public:
     using Exception::Exception;
 };
-
-// Floating-point traps, done in software: the cores clear the sticky flags,
-// compute, and ask here. Underflow and inexact results pass silently.
-inline void ClearFloatFlags() {
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
-
-inline void RaiseFloatFlags() {
-    const int raised = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
-    if (raised == 0)
-        return;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    if (raised & FE_INVALID)
-        throw EInvalidOp();
-    if (raised & FE_DIVBYZERO)
-        throw EZeroDivide();
-    throw EOverflow();
-}
-
-// The store of an extended-precision value into a 64-bit or 32-bit variable,
-// which overflows like a hardware store would.
-inline double StoreDouble(long double x) {
-    if (std::isnan(x))
-        throw EInvalidOp();
-    const double d = static_cast<double>(x);
-    if (std::isinf(d) && !std::isinf(x))
-        throw EOverflow();
-    return d;
-}
-
-inline float StoreSingle(long double x) {
-    if (std::isnan(x))
-        throw EInvalidOp();
-    const float f = static_cast<float>(x);
-    if (std::isinf(f) && !std::isinf(x))
-        throw EOverflow();
-    return f;
-}
 
 } // namespace platform

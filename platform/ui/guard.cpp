@@ -27,14 +27,11 @@ void ReportFailure(std::exception_ptr failure) noexcept {
 }
 
 void Guard(const std::function<void()>& handler) noexcept {
-    // Each handler starts with clean floating-point flags.
-    ClearFloatFlags();
     try {
         handler();
     } catch (...) {
         ReportFailure(std::current_exception());
     }
-    ClearFloatFlags();
 }
 
 } // namespace platform

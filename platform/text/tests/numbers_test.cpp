@@ -1,4 +1,5 @@
 #include "platform/core/errors.h"
+#include "platform/core/narrowing.h"
 #include "platform/text/numbers.h"
 
 #include <gtest/gtest.h>

@@ -49,23 +49,6 @@ TEST(Guard, ShowsTheWholeMessageOfAPastedTextWithANul) {
     EXPECT_EQ(boxes.texts(), QStringList({"'" + pasted + "' is not a valid floating point value"}));
 }
 
-TEST(Guard, FloatFlagsBecomeErrors) {
-    BoxRecorder boxes;
-    volatile double zero = 0.0;
-    Guard([&] {
-        volatile double r = 1.0 / zero;
-        (void)r;
-        RaiseFloatFlags();
-    });
-    Guard([&] {
-        volatile double r = std::sqrt(-1.0 - zero);
-        (void)r;
-        RaiseFloatFlags();
-    });
-    EXPECT_EQ(boxes.texts(),
-              QStringList({"Floating point division by zero", "Invalid floating point operation"}));
-}
-
 TEST(MessageBox, RealBoxIsModalAndClosesOnOk) {
     QString seenText, seenTitle;
     bool modal = false;
