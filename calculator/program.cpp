@@ -6,13 +6,32 @@
 #include "selection/Mselect.h"
 #include "selection/panguan.h"
 
+#include <QtGlobal>
+#include <cstdlib>
+
 TForm3* Form3 = nullptr;
 TForm2* Form2 = nullptr;
 TForm1* Form1 = nullptr;
 TAboutBox* AboutBox = nullptr;
 
+const char* ChooseQtPlatform(const char* qtQpaPlatform, const char* display) {
+    // Qt itself takes an empty QT_QPA_PLATFORM as no choice.
+    if (qtQpaPlatform && *qtQpaPlatform)
+        return nullptr;
+    if (!display || !*display)
+        return nullptr;
+    return "xcb;wayland";
+}
+
 int program_main(int argc, char** argv) {
+    const char* chosen = ChooseQtPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+    if (chosen)
+        qputenv("QT_QPA_PLATFORM", chosen);
     platform::Application app(argc, argv);
+    // Programs started from here (the spreadsheet application) make their own
+    // choice.
+    if (chosen)
+        qunsetenv("QT_QPA_PLATFORM");
 
     // The windows in their fixed order; the first is the main window. Only it
     // is shown. They are destroyed in reverse order when the loop has ended.
