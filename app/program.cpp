@@ -9,13 +9,31 @@
 #include "selection/panguan.h"
 
 #include <QObject>
+#include <QtGlobal>
+#include <cstdlib>
 
 void ConnectWindows() {
     QObject::connect(Form3, &TForm3::SelectionRequested, Form1, &TForm1::ShowAndRaise);
 }
 
+const char* ChooseQtPlatform(const char* qtQpaPlatform, const char* display) {
+    // Qt itself takes an empty QT_QPA_PLATFORM as no choice.
+    if (qtQpaPlatform && *qtQpaPlatform)
+        return nullptr;
+    if (!display || !*display)
+        return nullptr;
+    return "xcb;wayland";
+}
+
 int program_main(int argc, char** argv) {
+    const char* chosen = ChooseQtPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+    if (chosen)
+        qputenv("QT_QPA_PLATFORM", chosen);
     platform::Application app(argc, argv);
+    // Programs started from here (the spreadsheet application) make their own
+    // choice.
+    if (chosen)
+        qunsetenv("QT_QPA_PLATFORM");
     // The export's "Excel.Application": our own spreadsheet server.
     const platform::ServerRegistration excel(QStringLiteral("Excel.Application"),
                                              &platform::CreateSpreadsheetApplication);

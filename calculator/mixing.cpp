@@ -3,6 +3,7 @@
 #include "moist_air/moist_air.h"
 #include "platform/core/narrowing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calculator {
@@ -26,6 +27,22 @@ long double CarriedEnthalpy(const Mixture& m, double tf) {
     const double ds = HumidityRatioFromVapourPressure(psf);
     const double hs = EnthalpyFromHumidityRatio(tf, ds);
     return hs + kWaterHeat * tf * std::fabs(static_cast<long double>(ds) - m.dm);
+}
+
+// The warmest temperature at which air can be saturated: the last double
+// below the one at which the saturation pressure reaches the barometric
+// pressure.
+double WarmestSaturated() {
+    static const double warmest = [] {
+        double below = 99, above = 101;
+        for (;;) {
+            const double mid = below + (above - below) / 2;
+            if (mid == below || mid == above)
+                return below;
+            (SaturationPressure(mid) < kBarometricPressure ? below : above) = mid;
+        }
+    }();
+    return warmest;
 }
 
 } // namespace
@@ -57,15 +74,18 @@ void SetUnsaturated(AirState& s, const Mixture& m) {
 // back toward the last such one otherwise. It needs a start that is too warm:
 // where the dew-point fit puts tdm at or below the answer (around the step of
 // the saturation curve at 0 °C, and above about 70.9 °C) the start is raised
-// first, but not past the boiling point, where no air is saturated. A halving
-// that stands still means the balance cannot be met (at the step at 0 °C).
+// first, but not past the boiling point, where no air is saturated: a raise
+// that would pass it stops just below it, where saturated air holds so much
+// water that the start is always too warm. A halving that stands still means
+// the balance cannot be met (at the step at 0 °C).
 std::optional<double> FogTemperature(const Mixture& m) {
+    const double warmest = WarmestSaturated();
     double tf = m.tdm;
     long double carried = CarriedEnthalpy(m, tf);
     for (int raise = 0; carried <= m.hm && raise < kMaxRaises; ++raise) {
-        tf = StoreDouble(tf + 2.0L);
-        if (SaturationPressure(tf) >= kBarometricPressure)
+        if (tf >= warmest)
             return std::nullopt;
+        tf = std::min(StoreDouble(tf + 2.0L), warmest);
         carried = CarriedEnthalpy(m, tf);
     }
     const double start = tf;

@@ -19,7 +19,8 @@ packages=(
   fonts-wqy-microhei
 )
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev)
+  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev
+    weston xwayland qt6-wayland)
 fi
 
 missing=()

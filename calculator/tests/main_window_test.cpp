@@ -642,14 +642,50 @@ TEST_F(MainWindow, FogSearchFindsAnAnswerBelowItsFirstStart) {
     }
 }
 
-// Where the balance falls into the step of the saturation curve at 0 °C, or
-// past the boiling point, there is no saturated state to show.
+// Near the boiling point the dew-point fit puts tdm below the answer, and
+// raising the start by 2 K would pass the boiling point: the search starts just
+// below it instead.
+TEST_F(MainWindow, FogSearchNearTheBoilingPointStartsJustBelowIt) {
+    struct Case {
+        const char *indoor, *outdoor, *tm;
+        QStringList mixed, results;
+    };
+    const Case cases[] = {
+        {"80",
+         "99",
+         "97.935",
+         {"98.133", "98.133", "100", "9286.44", "25001.312", "96.128", "0.608"},
+         {"84780.9", "5170.77", "79610.13", "113424.49", "24964.28"}},
+        {"85",
+         "99",
+         "98.027",
+         {"98.16", "98.16", "100", "9429.27", "25384.807", "96.152", "0.608"},
+         {"86083.28", "5247.52", "80835.76", "115170.71", "25347.78"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.indoor) + " " + c.outdoor);
+        Open();
+        Type(f()->edtt1, c.indoor);
+        Type(f()->edtxd1, "100");
+        Type(f()->edtt2, c.outdoor);
+        Type(f()->edtxd2, "100");
+        Type(f()->edtxinfeng, "50");
+        Calculate();
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(f()->RzEdit1->text(), c.tm);
+        EXPECT_EQ(Mixed(), c.mixed);
+        EXPECT_EQ(Results(), c.results);
+        EXPECT_EQ(f()->edtxd3->palette().color(QPalette::Text), QColor(Qt::red));
+    }
+}
+
+// Where the balance falls into the step of the saturation curve at 0 °C there
+// is no saturated state to show.
 TEST_F(MainWindow, FogSearchWithoutAnswerStopsWithAWarning) {
     struct Case {
         const char *indoor, *outdoor, *ratio;
     };
-    for (const Case& c :
-         {Case{"-10", "8", "50"}, Case{"-54", "64.3", "10"}, Case{"85", "99", "50"}}) {
+    for (const Case& c : {Case{"-10", "8", "50"}, Case{"-54", "64.3", "10"}}) {
         SCOPED_TRACE(std::string(c.indoor) + " " + c.outdoor);
         Open();
         Calculate();
