@@ -17,6 +17,7 @@
 //   Up to 8 actions: c click calculate; e Enter in the input the next byte
 //     picks; r reset; x export; n export without a spreadsheet application;
 //     f export with a call refused (next bytes: the member, which of its calls).
+#include "app/program.h"
 #include "calculator/about.h"
 #include "calculator/gongkuang.h"
 #include "export/tests/recording_server.h"
@@ -150,6 +151,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Form2 = new TForm2;
     Form1 = new TForm1;
     AboutBox = new TAboutBox;
+    ConnectWindows();
     Form3->show();
     QApplication::setActiveWindow(Form3);
     if (!QTest::qWaitForWindowActive(Form3))
