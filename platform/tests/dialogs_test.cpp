@@ -158,6 +158,7 @@ TEST(UserChange, OnlyTheUsersEditsAndPicksCount) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems({"6", "16"});
+    StepFromShownText(combo);
     auto* other = Place(new QLineEdit(&form), 0, 30, 60, 21);
     int changes = 0;
     OnUserChange(combo, [&] { ++changes; });
@@ -173,9 +174,11 @@ TEST(UserChange, OnlyTheUsersEditsAndPicksCount) {
     other->setFocus();
     EXPECT_EQ(changes, 0);
 
-    // A typed key and a pick with the arrow key are.
+    // A typed key and a pick with the arrow key are. The written text is
+    // shown from its start, the cursor before its first character.
     combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Backspace);
+    QTest::keyClick(combo, Qt::Key_Delete);
+    EXPECT_EQ(combo->currentText(), "6");
     EXPECT_EQ(changes, 1);
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(combo->currentText(), "16");
