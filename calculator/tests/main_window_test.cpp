@@ -22,6 +22,8 @@
 using platform::BoxIcon;
 using platform::BoxRecord;
 using platform::testing::BoxRecorder;
+using platform::testing::CommitText;
+using platform::testing::ShownFromStart;
 
 namespace {
 
@@ -269,6 +271,48 @@ TEST_F(MainWindow, KeyFilterKeepsDigitsMinusPointAndBackspace) {
         Type(box, "a5e");
         EXPECT_EQ(box->text(), "5") << box->objectName().toStdString();
     }
+}
+
+TEST_F(MainWindow, CommittedTextGoesThroughTheKeyFilter) {
+    struct Case {
+        const char* commit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"é", ""},                         // a dead key
+        {"œ", ""},                         // a compose sequence
+        {"。", ""},                        // a Chinese input method's point
+        {"1.5", "1.5"},      {"-2", "-2"}, // the minus sign passes here
+        {"1，2。3a", "123"},
+    };
+    for (const Case& c : cases) {
+        Type(f()->edtt1, QString());
+        CommitText(f()->edtt1, QString::fromUtf8(c.commit));
+        EXPECT_EQ(f()->edtt1->text(), QString::fromUtf8(c.shown)) << c.commit;
+    }
+    // What is still being composed is no input; only its commit is.
+    Type(f()->edtcmh, "7");
+    CommitText(f()->edtcmh, "", "zhong");
+    EXPECT_EQ(f()->edtcmh->text(), "7");
+    CommitText(f()->edtcmh, "中");
+    EXPECT_EQ(f()->edtcmh->text(), "7");
+    CommitText(f()->edtcmh, "５0"); // a full-width digit is no digit
+    EXPECT_EQ(f()->edtcmh->text(), "70");
+}
+
+TEST_F(MainWindow, WrittenTextsShowFromTheirStart) {
+    Type(f()->edtt1, "99.5");
+    Type(f()->edtts1, "99");
+    Calculate();
+    EXPECT_EQ(Shown(1), QStringList({"99", "98.21", "17837.59", "47978.013", "96.89", "0.595"}));
+    for (QLineEdit* box : {f()->edth1, f()->edtd1, f()->edtxd1, f()->edttl1, f()->edtmidu1,
+                           f()->edth3, f()->edtquan, f()->edthancha}) {
+        EXPECT_TRUE(ShownFromStart(box)) << box->objectName().toStdString();
+    }
+    // The user's own typing leaves the cursor behind what was typed.
+    Type(f()->edth1, "47978.013");
+    EXPECT_EQ(f()->edth1->cursorPosition(), 9);
+    EXPECT_FALSE(ShownFromStart(f()->edth1));
 }
 
 TEST_F(MainWindow, FocusingAPropertyBoxMakesItTheGivenProperty) {

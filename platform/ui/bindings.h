@@ -17,8 +17,15 @@ namespace platform {
 
 // The text of a QLineEdit or of an editable QComboBox.
 QString Text(const QWidget* input);
-// Writing a text from the program runs no change handler.
+// Writing a text from the program runs no change handler. The text is shown
+// from its start (the cursor before its first character); in a combo box a
+// text that is in the list makes that entry the current one.
 void SetText(QWidget* input, const QString& text);
+// Up, Down and the mouse wheel step an editable combo box from the text it
+// shows: a typed text that is in the list makes that entry the current one,
+// and from a number between or beyond the entries they go to the nearest
+// entry in their direction.
+void StepFromShownText(QComboBox* combo);
 void FocusAndSelectAll(QWidget* input);
 void SetFontColor(QWidget* input, const QColor& color);
 QColor FontColor(const QWidget* input);
@@ -30,7 +37,8 @@ QColor InfoBackgroundColor();
 // A key handler receives the typed character and may set it to 0, which drops
 // the key. Keys that type no character (arrows, Delete, Home, End) never reach
 // it, nor do Enter, Esc and Tab, which the window takes first. Ctrl with a
-// letter arrives as its control character (Ctrl+C as 3).
+// letter arrives as its control character (Ctrl+C as 3). Text committed by an
+// input method reaches it character by character.
 using KeyHandler = std::function<void(QChar& key)>;
 using Handler = std::function<void()>;
 
@@ -41,8 +49,9 @@ void OnExit(QWidget* control, Handler handler);
 // The user's own edits of a combo box's text and picks from its list; never
 // the program's writes.
 void OnUserChange(QComboBox* combo, Handler handler);
-// A click on a line of the list, or a move of its selection by the keyboard;
-// never the program's own setting of the selected line.
+// A click on a line of the list, or any move of its current line by the user
+// (keys, type-ahead, a press or a drag), once per move; never the program's
+// own setting of the selected line.
 void OnUserSelect(QListWidget* list, Handler handler);
 
 // Places a control at a fixed position and size within its parent.

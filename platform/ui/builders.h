@@ -63,8 +63,9 @@ inline QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int
     return edit;
 }
 
-// An editable combo box whose text is typed or picked: no completion, and a
-// typed text never becomes a list entry.
+// An editable combo box whose text is typed or picked: no completion, a typed
+// text never becomes a list entry, and Up, Down and the wheel step from the
+// text shown.
 inline QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& items,
                         const QString& text, int left, int top) {
     auto* combo = new QComboBox(parent);
@@ -79,6 +80,7 @@ inline QComboBox* Combo(QWidget* parent, const QString& name, const QStringList&
     else
         combo->setEditText(text);
     combo->setGeometry(left, top, 49, 21);
+    StepFromShownText(combo);
     return combo;
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/ui/application.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,18 @@ QStringList BoxRecorder::texts() const {
     for (const auto& box : boxes_)
         out << box.text;
     return out;
+}
+
+void CommitText(QWidget* input, const QString& commit, const QString& preedit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(input, &event);
+}
+
+bool ShownFromStart(QLineEdit* box) {
+    box->repaint(); // the box scrolls its text to the cursor when it paints
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return box->cursorPosition() == 0 && cursor.left() <= 4;
 }
 
 } // namespace platform::testing

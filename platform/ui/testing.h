@@ -1,11 +1,16 @@
 #pragma once
 // Test support for window tests: every message box is recorded and answered
-// OK at once, so that no test can hang on a modal box.
+// OK at once, so that no test can hang on a modal box; text committed by an
+// input method; what a box shows of its text.
 
 #include "platform/ui/dialogs.h"
 
+#include <QString>
 #include <functional>
 #include <vector>
+
+class QLineEdit;
+class QWidget;
 
 namespace platform::testing {
 
@@ -25,5 +30,14 @@ public:
 private:
     std::vector<BoxRecord> boxes_;
 };
+
+// Sends `commit` to the focused control `input` as an input method commits it
+// (a dead key, a compose sequence or a Chinese input method), with `preedit`
+// still being composed.
+void CommitText(QWidget* input, const QString& commit, const QString& preedit = QString());
+
+// Whether the box shows its text from the first character: the cursor stands
+// before it and, once painted, at the box's left edge.
+bool ShownFromStart(QLineEdit* box);
 
 } // namespace platform::testing

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +19,7 @@ using platform::BoxIcon;
 using platform::SetText;
 using platform::Text;
 using platform::testing::BoxRecorder;
+using platform::testing::CommitText;
 using namespace selection::testing;
 
 namespace {
@@ -249,6 +251,102 @@ TEST_F(CoilWindow, KeyFilterOfTheSixInputs) {
     EXPECT_EQ(Text(f.ComboBox2), "9");
     EXPECT_EQ(f.face->text(), "");
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(CoilWindow, CommittedTextIsFilteredLikeTypedKeys) {
+    TForm2& f = *form2;
+    QTest::mouseClick(f.cmh1, Qt::LeftButton);
+    f.cmh1->selectAll();
+    CommitText(f.cmh1, "-1.5é");
+    EXPECT_EQ(f.cmh1->text(), "1.5");
+    // A dropped commit is no change of the size; a passing one recomputes.
+    QTest::mouseClick(f.ComboBox1, Qt::LeftButton);
+    QTest::keyClick(f.ComboBox1, Qt::Key_Home);
+    CommitText(f.ComboBox1, "。");
+    EXPECT_EQ(Text(f.ComboBox1), "6");
+    EXPECT_EQ(f.face->text(), "");
+    CommitText(f.ComboBox1, "1");
+    EXPECT_EQ(Text(f.ComboBox1), "16");
+    EXPECT_EQ(f.kong2->text(), "22");
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(CoilWindow, SizeBoxesStepFromTheTextShown) {
+    TForm2& f = *form2;
+    enum class Step { Up, Down, WheelUp, WheelDown };
+    struct Case {
+        QComboBox* box;
+        const char* shown;
+        bool typed; // typed by the user, or written by the program
+        Step step;
+        const char* after;
+    };
+    const Case cases[] = {
+        {f.ComboBox1, "15", false, Step::Up, "14"},
+        {f.ComboBox1, "15", false, Step::Down, "16"},
+        {f.ComboBox1, "15", true, Step::WheelUp, "14"},
+        {f.ComboBox1, "15", true, Step::WheelDown, "16"},
+        {f.ComboBox2, "25", false, Step::WheelDown, "26"},
+        {f.ComboBox2, "70", true, Step::Up, "69"},
+        // From a number the list does not hold, to the nearest entry.
+        {f.ComboBox2, "76", true, Step::Up, "70"},
+        {f.ComboBox1, "1", false, Step::Down, "6"},
+        {f.ComboBox1, "6.5", true, Step::WheelUp, "6"},
+        {f.ComboBox1, "6.5", true, Step::Down, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shown << " step " << static_cast<int>(c.step));
+        PickFromList(c.box, "30"); // the last pick, far from the text shown
+        boxes.clear();
+        if (c.typed) {
+            // Committed whole: typed key by key, a height such as 15 passes
+            // through 1, which is out of range.
+            ClickAndSelectAll(c.box);
+            CommitText(c.box, c.shown);
+        } else
+            SetText(c.box, c.shown);
+        SetText(f.face, "");
+        c.box->setFocus();
+        if (c.step == Step::Up || c.step == Step::Down) {
+            QTest::keyClick(c.box, c.step == Step::Up ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            const QPoint at = c.box->rect().center();
+            QWheelEvent wheel(at, c.box->mapToGlobal(at), {},
+                              {0, c.step == Step::WheelUp ? 120 : -120}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(c.box, &wheel);
+        }
+        EXPECT_EQ(Text(c.box), c.after);
+        EXPECT_EQ(c.box->currentText(), c.after);
+        // The step is the user's change: the set of the new size is shown.
+        const QString face = f.face->text();
+        EXPECT_FALSE(face.isEmpty());
+        QTest::mouseClick(f.Button4, Qt::LeftButton);
+        EXPECT_EQ(f.face->text(), face);
+    }
+    // Nothing beyond the ends of the list.
+    SetText(f.ComboBox2, "76");
+    QTest::keyClick(f.ComboBox2, Qt::Key_Down);
+    EXPECT_EQ(Text(f.ComboBox2), "76");
+    SetText(f.ComboBox1, "6");
+    QTest::keyClick(f.ComboBox1, Qt::Key_Up);
+    EXPECT_EQ(Text(f.ComboBox1), "6");
+}
+
+TEST_F(CoilWindow, TypingInASizeBoxKeepsItsCursor) {
+    TForm2& f = *form2;
+    PickFromList(f.ComboBox1, "6");
+    // "1" typed before the 6 makes the entry 16 current; the cursor stays
+    // behind the 1, where the user typed.
+    QTest::mouseClick(f.ComboBox1, Qt::LeftButton);
+    QTest::keyClick(f.ComboBox1, Qt::Key_Home);
+    QTest::keyClick(f.ComboBox1, Qt::Key_1);
+    EXPECT_EQ(Text(f.ComboBox1), "16");
+    EXPECT_EQ(f.ComboBox1->currentIndex(), f.ComboBox1->findText("16"));
+    EXPECT_EQ(f.ComboBox1->lineEdit()->cursorPosition(), 1);
+    EXPECT_FALSE(f.ComboBox1->lineEdit()->hasSelectedText());
+    QTest::keyClick(f.ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(Text(f.ComboBox1), "17");
 }
 
 TEST_F(CoilWindow, EnterPressesTheButtonOfTheLastInputEntered) {

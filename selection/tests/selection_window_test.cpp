@@ -21,6 +21,7 @@ using platform::BoxIcon;
 using platform::SetText;
 using platform::Text;
 using platform::testing::BoxRecorder;
+using platform::testing::CommitText;
 using namespace selection::testing;
 
 namespace {
@@ -254,6 +255,78 @@ TEST_F(SelectionWindow, ClickAndArrowKeysStepTheCoilWindow) {
     EXPECT_EQ(Text(form2->ComboBox1), "20");
     EXPECT_EQ(Text(form2->ComboBox2), "20");
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(SelectionWindow, TheCoilWindowFollowsEveryMoveOfTheList) {
+    Select("30000", "12");
+    QListWidget* list = form1->ListBox1;
+    QWidget* viewport = list->viewport();
+    const auto at = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+    // The coil window shows the size of the current line.
+    const auto agree = [&] {
+        const int row = list->currentRow();
+        return Text(form2->ComboBox1) == form1->ListBox2->item(row)->text() &&
+               Text(form2->ComboBox2) == form1->ListBox3->item(row)->text();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> input;
+        int row;
+    };
+    const Step steps[] = {
+        // Every line starts with a blank: Space searches on to the next one.
+        {"Space", [&] { QTest::keyClick(list, Qt::Key_Space); }, 1},
+        {"Down", [&] { QTest::keyClick(list, Qt::Key_Down); }, 2},
+        {"pressed on one line, released on another",
+         [&] {
+             QTest::mousePress(viewport, Qt::LeftButton, {}, at(2));
+             QTest::mouseMove(viewport, at(4));
+             QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(4));
+         },
+         4},
+        {"pressed and released on another line",
+         [&] {
+             QTest::mousePress(viewport, Qt::LeftButton, {}, at(6));
+             QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(6));
+         },
+         6},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ShowActive(*form1);
+        list->setFocus();
+        SetText(form2->face, "");
+        step.input();
+        EXPECT_EQ(list->currentRow(), step.row);
+        EXPECT_TRUE(form2->isVisible());
+        EXPECT_TRUE(agree());
+        EXPECT_FALSE(form2->face->text().isEmpty()); // computed, too
+    }
+    // A new selection highlights the first line and leaves the coil window.
+    Select("30000", "12");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Text(form2->ComboBox1), "18");
+    EXPECT_EQ(Text(form2->ComboBox2), "22");
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(SelectionWindow, CommittedTextGoesThroughTheKeyFilter) {
+    struct Case {
+        const char* commit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"é", ""}, {"œ", ""}, {"。", ""}, {"1.5", "1.5"}, {"-2", "2"}, // no minus sign here
+    };
+    for (QLineEdit* input : {form1->cmhinput, form1->maxinput}) {
+        for (const Case& c : cases) {
+            SetText(input, "");
+            QTest::mouseClick(input, Qt::LeftButton);
+            CommitText(input, QString::fromUtf8(c.commit));
+            EXPECT_EQ(input->text(), QString::fromUtf8(c.shown))
+                << input->objectName().toStdString() << " " << c.commit;
+        }
+    }
 }
 
 TEST_F(SelectionWindow, WithNoLineSelectedTheCoilWindowIsOnlyShown) {
