@@ -1,6 +1,7 @@
 #include "calculator/about.h"
 
 #include "platform/ui/bindings.h"
+#include "platform/ui/builders.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -17,16 +18,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     SetDesktopCenter();
     setFont(Tahoma(8));
 
-    grp1 = new QGroupBox(this);
-    grp1->setObjectName(QStringLiteral("grp1"));
-    platform::Place(grp1, 8, 8, 249, 129);
+    grp1 = platform::MakeGroup(this, "grp1", QString(), 8, 8, 249, 129);
     const QFont lineFont = Tahoma(9);
     auto line = [&](const char* name, const QString& text, int top) {
-        auto* label = new QLabel(text, grp1);
-        label->setObjectName(QString::fromLatin1(name));
+        QLabel* label = platform::MakeLabel(grp1, QString::fromLatin1(name), text, 112, top);
         label->setFont(lineFont);
         label->adjustSize();
-        label->move(112, top);
         return label;
     };
     lbl1 = line("lbl1", QStringLiteral("工况计算"), 20);
@@ -35,9 +32,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label1 =
         line("Label1", QStringLiteral("版本 %1").arg(QCoreApplication::applicationVersion()), 96);
 
-    btn1 = new QPushButton(QStringLiteral("确定"), this);
-    btn1->setObjectName(QStringLiteral("btn1"));
-    platform::Place(btn1, 88, 144, 89, 25);
+    btn1 = platform::MakeButton(this, "btn1", QStringLiteral("确定"), 88, 144, 89, 25);
     btn1->setDefault(true);
     SetCancelButton(btn1);
     platform::OnClick(btn1, [this] { btn1Click(); });

@@ -106,17 +106,17 @@ void TForm3::ArrangeTabOrder() {
 }
 
 void TForm3::BuildTopRow() {
-    RzLabel1 = platform::Label(this, "RzLabel1", QStringLiteral("总风量："), 20, 21);
-    edtcmh = platform::Edit(this, "edtcmh", QString(), 68, 17);
+    RzLabel1 = platform::MakeLabel(this, "RzLabel1", QStringLiteral("总风量："), 20, 21);
+    edtcmh = platform::MakeEdit(this, "edtcmh", QString(), 68, 17);
     SetText(edtcmh, FloatToStr(kStartAirVolume));
-    RzLabel2 = platform::Label(this, "RzLabel2", QStringLiteral("新风比："), 124, 21);
-    edtxinfeng = platform::Edit(this, "edtxinfeng", QString(), 172, 17);
+    RzLabel2 = platform::MakeLabel(this, "RzLabel2", QStringLiteral("新风比："), 124, 21);
+    edtxinfeng = platform::MakeEdit(this, "edtxinfeng", QString(), 172, 17);
     SetText(edtxinfeng, FloatToStr(kDefaultRatio));
-    rzbtbtn1 = platform::Button(this, "rzbtbtn1", QStringLiteral("计算&C"), 244, 11, 61, 32,
-                                QStringLiteral("Enter 空气计算！"));
+    rzbtbtn1 = platform::MakeButton(this, "rzbtbtn1", QStringLiteral("计算&C"), 244, 11, 61, 32,
+                                    QStringLiteral("Enter 空气计算！"));
     rzbtbtn1->setDefault(true);
-    rzbtbtn3 = platform::Button(this, "rzbtbtn3", QStringLiteral("重置&R"), 315, 11, 61, 32,
-                                QStringLiteral("数据清空"));
+    rzbtbtn3 = platform::MakeButton(this, "rzbtbtn3", QStringLiteral("重置&R"), 315, 11, 61, 32,
+                                    QStringLiteral("数据清空"));
     auto* area = new platform::ClickArea(this);
     area->onClick = [this] { SpeedButton1Click(); };
     Image1 = area;
@@ -192,15 +192,14 @@ void TForm3::BuildStateColumns() {
 
     for (Column& c : columns) {
         const QString n = QString::number(c.n);
-        c.group = new QGroupBox(QString::fromUtf8(c.caption), this);
-        c.group->setObjectName(QString::fromLatin1(c.name));
-        Place(c.group, c.left, 56, c.width, 209);
+        c.group = platform::MakeGroup(this, QString::fromLatin1(c.name),
+                                      QString::fromUtf8(c.caption), c.left, 56, c.width, 209);
         const bool input = c.radioX >= 0;
         for (int row = 0; row < 7; ++row) {
             const int top = kRowTop[row];
             if (c.n == 1)
-                platform::LabelEndingAt(c.group, "lblRow" + members[row] + n, rowLabels[row], 67,
-                                        top + kLabelDrop);
+                platform::MakeLabelEndingAt(c.group, "lblRow" + members[row] + n, rowLabels[row],
+                                            67, top + kLabelDrop);
             // The dry bulb and density rows carry a symbol in every group, the
             // property rows only in the mixed one (the others have radio
             // buttons there). The mixed group's t and ρ begin with a blank,
@@ -215,10 +214,11 @@ void TForm3::BuildStateColumns() {
                 } else if (row == 6) {
                     x -= 1;
                 }
-                platform::Label(c.group, "lblSym" + members[row] + n, text, x, top + kLabelDrop);
+                platform::MakeLabel(c.group, "lblSym" + members[row] + n, text, x,
+                                    top + kLabelDrop);
             }
             QLineEdit* box =
-                platform::Edit(c.group, "edt" + members[row] + n, QString(), c.boxX, top);
+                platform::MakeEdit(c.group, "edt" + members[row] + n, QString(), c.boxX, top);
             *c.boxes[row] = box;
             if (!input)
                 MakeDisplay(box, row != 6);
@@ -262,50 +262,48 @@ void TForm3::BuildStateColumns() {
 
 void TForm3::BuildResultColumn() {
     constexpr int right = 524;
-    RzLabel12 = platform::LabelEndingAt(this, "RzLabel12", QStringLiteral("全冷量："), right,
-                                        76 + kLabelDrop);
-    edtquan = platform::Edit(this, "edtquan", QString(), right, 76, 57);
-    RzLabel25 = platform::LabelEndingAt(this, "RzLabel25", QStringLiteral("显冷量："), right,
-                                        104 + kLabelDrop);
-    edtxian = platform::Edit(this, "edtxian", QString(), right, 104, 57);
-    edtqian = platform::Edit(this, "edtqian", QString(), right, 132, 57);
-    RzLabel13 = platform::LabelEndingAt(this, "RzLabel13", QStringLiteral("除湿量："), right,
-                                        160 + kLabelDrop);
-    edtshi = platform::Edit(this, "edtshi", QString(), right, 160, 57);
-    RzLabel27 = platform::LabelEndingAt(this, "RzLabel27", QStringLiteral("焓差："), right,
-                                        188 + kLabelDrop);
-    edthancha = platform::Edit(this, "edthancha", QString(), right, 188, 57);
+    RzLabel12 = platform::MakeLabelEndingAt(this, "RzLabel12", QStringLiteral("全冷量："), right,
+                                            76 + kLabelDrop);
+    edtquan = platform::MakeEdit(this, "edtquan", QString(), right, 76, 57);
+    RzLabel25 = platform::MakeLabelEndingAt(this, "RzLabel25", QStringLiteral("显冷量："), right,
+                                            104 + kLabelDrop);
+    edtxian = platform::MakeEdit(this, "edtxian", QString(), right, 104, 57);
+    edtqian = platform::MakeEdit(this, "edtqian", QString(), right, 132, 57);
+    RzLabel13 = platform::MakeLabelEndingAt(this, "RzLabel13", QStringLiteral("除湿量："), right,
+                                            160 + kLabelDrop);
+    edtshi = platform::MakeEdit(this, "edtshi", QString(), right, 160, 57);
+    RzLabel27 = platform::MakeLabelEndingAt(this, "RzLabel27", QStringLiteral("焓差："), right,
+                                            188 + kLabelDrop);
+    edthancha = platform::MakeEdit(this, "edthancha", QString(), right, 188, 57);
     for (QLineEdit* box : {edtquan, edtxian, edtqian, edtshi, edthancha})
         MakeDisplay(box, false);
 }
 
 void TForm3::BuildButtons() {
-    BitBtn2 =
-        platform::Button(this, "BitBtn2", QStringLiteral("关于&A"), 472, 224, 53, 33, QString());
-    rzbtbtn2 = platform::Button(this, "rzbtbtn2", QStringLiteral("退出&X"), 532, 224, 53, 33,
-                                QStringLiteral("Esc 退出！"));
+    BitBtn2 = platform::MakeButton(this, "BitBtn2", QStringLiteral("关于&A"), 472, 224, 53, 33,
+                                   QString());
+    rzbtbtn2 = platform::MakeButton(this, "rzbtbtn2", QStringLiteral("退出&X"), 532, 224, 53, 33,
+                                    QStringLiteral("Esc 退出！"));
     SetCancelButton(rzbtbtn2);
     // The way into the module selection, between the reset button and the
     // click area; in the Tab order right after the about button.
-    btnSelect = platform::Button(this, "btnSelect", QStringLiteral("选型&M"), 386, 11, 61, 32,
-                                 QStringLiteral("模块选型"));
+    btnSelect = platform::MakeButton(this, "btnSelect", QStringLiteral("选型&M"), 386, 11, 61, 32,
+                                     QStringLiteral("模块选型"));
 }
 
 void TForm3::BuildHiddenBoxes() {
     // Outside the visible area, and hidden.
-    Edit1 = platform::Edit(this, "Edit1", QString(), 620, 8);
-    Edit2 = platform::Edit(this, "Edit2", QString(), 620, 32);
+    Edit1 = platform::MakeEdit(this, "Edit1", QString(), 620, 8);
+    Edit2 = platform::MakeEdit(this, "Edit2", QString(), 620, 32);
     Edit1->hide();
     Edit2->hide();
     indoor_.psBox = Edit1;
     indoor_.ptsBox = Edit2;
-    RzGroupBox2 = new QGroupBox(this);
-    RzGroupBox2->setObjectName(QStringLiteral("RzGroupBox2"));
-    Place(RzGroupBox2, 620, 56, 81, 209);
+    RzGroupBox2 = platform::MakeGroup(this, "RzGroupBox2", QString(), 620, 56, 81, 209);
     QLineEdit** boxes[7] = {&RzEdit1, &RzEdit2, &RzEdit3, &RzEdit4, &RzEdit5, &RzEdit6, &RzEdit7};
     for (int row = 0; row < 7; ++row)
-        *boxes[row] = platform::Edit(RzGroupBox2, "RzEdit" + QString::number(row + 1), QString(),
-                                     24, kRowTop[row]);
+        *boxes[row] = platform::MakeEdit(RzGroupBox2, "RzEdit" + QString::number(row + 1),
+                                         QString(), 24, kRowTop[row]);
     RzGroupBox2->hide();
 }
 

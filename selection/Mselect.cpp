@@ -15,7 +15,29 @@
 
 TForm1* Form1 = nullptr;
 
-using namespace platform;
+using platform::FloatToStr;
+using platform::Form;
+using platform::FormatFloat;
+using platform::IntToStr;
+using platform::LoneSeparator;
+using platform::MakeButton;
+using platform::MakeEdit;
+using platform::MakeLabel;
+using platform::MakeList;
+using platform::NumberKeysOnly;
+using platform::OnClick;
+using platform::OnEnter;
+using platform::OnExit;
+using platform::OnKeyPress;
+using platform::OnUserSelect;
+using platform::RefillInput;
+using platform::SetFontColor;
+using platform::SetText;
+using platform::StoreSingle;
+using platform::StrToFloat;
+using platform::StrToInt;
+using platform::Text;
+using platform::WindowTextColor;
 
 namespace {
 
@@ -38,30 +60,30 @@ TForm1::TForm1(QWidget* parent)
     SetDesignedPosition(250, 130);
     setFont(MsSansSerif(8));
 
-    Label5 = Label(this, "Label5", QStringLiteral("适用机型："), 17, 10);
-    ListBox1 = List(this, "ListBox1", 16, 28, 195, 175);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("适用机型："), 17, 10);
+    ListBox1 = MakeList(this, "ListBox1", 16, 28, 195, 175);
     ListBox1->setToolTip(QStringLiteral("单击鼠标计算选定机型的盘管参数！"));
-    Label1 = Label(this, "Label1", QStringLiteral("所需风量："), 13, 217);
-    cmhinput = Edit(this, "cmhinput", QStringLiteral("30000"), 80, 213);
-    Label2 = Label(this, "Label2", QStringLiteral("高宽差："), 25, 246);
-    chainput = Edit(this, "chainput", QStringLiteral("12"), 80, 241);
-    Label3 = Label(this, "Label3", QStringLiteral("最小风速："), 13, 276);
-    mininput = Edit(this, "mininput", FloatToStr(2.55), 80, 270);
-    Label4 = Label(this, "Label4", QStringLiteral("最大风速："), 13, 306);
-    maxinput = Edit(this, "maxinput", FloatToStr(2.75), 80, 299);
-    Button1 = Button(this, "Button1", QStringLiteral("选模数&S"), 144, 232, 69, 61,
-                     QStringLiteral("Enter 选模数！"));
-    Button2 = Button(this, "Button2", QStringLiteral("盘管计算"), 144, 291, 69, 29);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("所需风量："), 13, 217);
+    cmhinput = MakeEdit(this, "cmhinput", QStringLiteral("30000"), 80, 213);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("高宽差："), 25, 246);
+    chainput = MakeEdit(this, "chainput", QStringLiteral("12"), 80, 241);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("最小风速："), 13, 276);
+    mininput = MakeEdit(this, "mininput", FloatToStr(2.55), 80, 270);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("最大风速："), 13, 306);
+    maxinput = MakeEdit(this, "maxinput", FloatToStr(2.75), 80, 299);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("选模数&S"), 144, 232, 69, 61,
+                         QStringLiteral("Enter 选模数！"));
+    Button2 = MakeButton(this, "Button2", QStringLiteral("盘管计算"), 144, 291, 69, 29);
     Button2->hide();
-    Button5 = Button(this, "Button5", QStringLiteral("工况&C"), 15, 334, 59, 25,
-                     QStringLiteral("空气状态，冷量计算！"));
-    Button3 = Button(this, "Button3", QStringLiteral("关于&A"), 84, 334, 59, 25,
-                     QStringLiteral("About!"));
-    Button4 = Button(this, "Button4", QStringLiteral("退出&X"), 154, 334, 59, 25,
-                     QStringLiteral("Esc 退出！"));
-    ListBox2 = List(this, "ListBox2", 432, 28, 121, 97);
+    Button5 = MakeButton(this, "Button5", QStringLiteral("工况&C"), 15, 334, 59, 25,
+                         QStringLiteral("空气状态，冷量计算！"));
+    Button3 = MakeButton(this, "Button3", QStringLiteral("关于&A"), 84, 334, 59, 25,
+                         QStringLiteral("About!"));
+    Button4 = MakeButton(this, "Button4", QStringLiteral("退出&X"), 154, 334, 59, 25,
+                         QStringLiteral("Esc 退出！"));
+    ListBox2 = MakeList(this, "ListBox2", 432, 28, 121, 97);
     ListBox2->hide();
-    ListBox3 = List(this, "ListBox3", 432, 132, 121, 97);
+    ListBox3 = MakeList(this, "ListBox3", 432, 132, 121, 97);
     ListBox3->hide();
 
     QWidget* const tabOrder[] = {cmhinput, ListBox1, chainput, mininput, maxinput, Button2,

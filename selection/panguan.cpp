@@ -12,7 +12,33 @@
 
 TForm2* Form2 = nullptr;
 
-using namespace platform;
+using platform::BoxIcon;
+using platform::FloatToStr;
+using platform::Form;
+using platform::FormatFloat;
+using platform::IntToStr;
+using platform::LoneSeparator;
+using platform::MakeButton;
+using platform::MakeCombo;
+using platform::MakeEdit;
+using platform::MakeGroup;
+using platform::MakeLabel;
+using platform::MakeResultEdit;
+using platform::MessageBox;
+using platform::NumberKeysOnly;
+using platform::Numbers;
+using platform::OnClick;
+using platform::OnEnter;
+using platform::OnKeyPress;
+using platform::OnUserChange;
+using platform::RefillInput;
+using platform::SetFontColor;
+using platform::SetText;
+using platform::StoreSingle;
+using platform::StrToFloat;
+using platform::StrToInt;
+using platform::Text;
+using platform::WindowTextColor;
 
 namespace {
 
@@ -28,67 +54,67 @@ TForm2::TForm2(QWidget* parent)
     SetDesignedPosition(484, 129);
     setFont(MsSansSerif(8));
 
-    Label1 = Label(this, "Label1", QStringLiteral("澜岳机型："), 17, 16);
-    ComboBox1 = Combo(this, "ComboBox1", {}, QStringLiteral("6"), 81, 12);
-    ComboBox2 = Combo(this, "ComboBox2", {}, QStringLiteral("9"), 137, 12);
-    Button4 = Button(this, "Button4", QStringLiteral("盘管参数"), 205, 10, 75, 25,
-                     QStringLiteral("Enter 盘管计算！"));
-    Label2 = Label(this, "Label2", QStringLiteral("盘管个数："), 17, 49);
-    coilquan = ResultEdit(this, "coilquan", 81, 45);
-    Label3 = Label(this, "Label3", QStringLiteral("迎风面积："), 161, 49);
-    face = ResultEdit(this, "face", 225, 45);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("澜岳机型："), 17, 16);
+    ComboBox1 = MakeCombo(this, "ComboBox1", {}, QStringLiteral("6"), 81, 12);
+    ComboBox2 = MakeCombo(this, "ComboBox2", {}, QStringLiteral("9"), 137, 12);
+    Button4 = MakeButton(this, "Button4", QStringLiteral("盘管参数"), 205, 10, 75, 25,
+                         QStringLiteral("Enter 盘管计算！"));
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("盘管个数："), 17, 49);
+    coilquan = MakeResultEdit(this, "coilquan", 81, 45);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("迎风面积："), 161, 49);
+    face = MakeResultEdit(this, "face", 225, 45);
 
-    RzGroupBox1 = Group(this, "RzGroupBox1", QStringLiteral("盘管参数："), 8, 72, 297, 109);
+    RzGroupBox1 = MakeGroup(this, "RzGroupBox1", QStringLiteral("盘管参数："), 8, 72, 297, 109);
     QWidget* g1 = RzGroupBox1;
-    Label11 = Label(g1, "Label11", QStringLiteral("1＃："), 3, 22);
-    Label12 = Label(g1, "Label12", QStringLiteral("2＃："), 3, 52);
-    Label13 = Label(g1, "Label13", QStringLiteral("3＃："), 3, 83);
-    Label14 = Label(g1, "Label14", QStringLiteral("TH1："), 34, 22);
-    Label15 = Label(g1, "Label15", QStringLiteral("TH2："), 34, 52);
-    Label16 = Label(g1, "Label16", QStringLiteral("TH3："), 34, 83);
-    kong1 = ResultEdit(g1, "kong1", 66, 18);
-    kong2 = ResultEdit(g1, "kong2", 66, 48);
-    kong3 = ResultEdit(g1, "kong3", 66, 79);
-    Label17 = Label(g1, "Label17", QStringLiteral("FH1："), 121, 22);
-    Label18 = Label(g1, "Label18", QStringLiteral("FH2："), 121, 52);
-    Label19 = Label(g1, "Label19", QStringLiteral("FH3："), 121, 83);
-    hei1 = ResultEdit(g1, "hei1", 153, 18);
-    hei2 = ResultEdit(g1, "hei2", 153, 48);
-    hei3 = ResultEdit(g1, "hei3", 153, 79);
-    Label20 = Label(g1, "Label20", QStringLiteral("FL1："), 208, 22);
-    Label21 = Label(g1, "Label21", QStringLiteral("FL2："), 208, 52);
-    Label22 = Label(g1, "Label22", QStringLiteral("FL3："), 208, 83);
-    len1 = ResultEdit(g1, "len1", 240, 18);
-    len2 = ResultEdit(g1, "len2", 240, 48);
-    len3 = ResultEdit(g1, "len3", 240, 79);
+    Label11 = MakeLabel(g1, "Label11", QStringLiteral("1＃："), 3, 22);
+    Label12 = MakeLabel(g1, "Label12", QStringLiteral("2＃："), 3, 52);
+    Label13 = MakeLabel(g1, "Label13", QStringLiteral("3＃："), 3, 83);
+    Label14 = MakeLabel(g1, "Label14", QStringLiteral("TH1："), 34, 22);
+    Label15 = MakeLabel(g1, "Label15", QStringLiteral("TH2："), 34, 52);
+    Label16 = MakeLabel(g1, "Label16", QStringLiteral("TH3："), 34, 83);
+    kong1 = MakeResultEdit(g1, "kong1", 66, 18);
+    kong2 = MakeResultEdit(g1, "kong2", 66, 48);
+    kong3 = MakeResultEdit(g1, "kong3", 66, 79);
+    Label17 = MakeLabel(g1, "Label17", QStringLiteral("FH1："), 121, 22);
+    Label18 = MakeLabel(g1, "Label18", QStringLiteral("FH2："), 121, 52);
+    Label19 = MakeLabel(g1, "Label19", QStringLiteral("FH3："), 121, 83);
+    hei1 = MakeResultEdit(g1, "hei1", 153, 18);
+    hei2 = MakeResultEdit(g1, "hei2", 153, 48);
+    hei3 = MakeResultEdit(g1, "hei3", 153, 79);
+    Label20 = MakeLabel(g1, "Label20", QStringLiteral("FL1："), 208, 22);
+    Label21 = MakeLabel(g1, "Label21", QStringLiteral("FL2："), 208, 52);
+    Label22 = MakeLabel(g1, "Label22", QStringLiteral("FL3："), 208, 83);
+    len1 = MakeResultEdit(g1, "len1", 240, 18);
+    len2 = MakeResultEdit(g1, "len2", 240, 48);
+    len3 = MakeResultEdit(g1, "len3", 240, 79);
 
-    RzGroupBox2 = Group(this, "RzGroupBox2", QStringLiteral("校核计算："), 8, 188, 297, 89);
+    RzGroupBox2 = MakeGroup(this, "RzGroupBox2", QStringLiteral("校核计算："), 8, 188, 297, 89);
     QWidget* g2 = RzGroupBox2;
-    Label4 = Label(g2, "Label4", QStringLiteral("风量："), 8, 24);
-    cmh1 = Edit(g2, "cmh1", QStringLiteral("30000"), 48, 20);
-    Label5 = Label(g2, "Label5", QStringLiteral("风速："), 8, 62);
-    facev2 = Edit(g2, "facev2", FloatToStr(2.6), 48, 58);
-    Label6 = Label(g2, "Label6", QStringLiteral("风速："), 112, 24);
-    facev1 = ResultEdit(g2, "facev1", 152, 20);
-    Label7 = Label(g2, "Label7", QStringLiteral("风量："), 112, 62);
-    cmh2 = ResultEdit(g2, "cmh2", 152, 58);
-    Button1 = Button(g2, "Button1", QStringLiteral("核风速"), 216, 18, 65, 25,
-                     QStringLiteral("核风速！ Enter"));
-    Button2 = Button(g2, "Button2", QStringLiteral("核风量"), 216, 56, 65, 25,
-                     QStringLiteral("核风量！ Enter"));
+    Label4 = MakeLabel(g2, "Label4", QStringLiteral("风量："), 8, 24);
+    cmh1 = MakeEdit(g2, "cmh1", QStringLiteral("30000"), 48, 20);
+    Label5 = MakeLabel(g2, "Label5", QStringLiteral("风速："), 8, 62);
+    facev2 = MakeEdit(g2, "facev2", FloatToStr(2.6), 48, 58);
+    Label6 = MakeLabel(g2, "Label6", QStringLiteral("风速："), 112, 24);
+    facev1 = MakeResultEdit(g2, "facev1", 152, 20);
+    Label7 = MakeLabel(g2, "Label7", QStringLiteral("风量："), 112, 62);
+    cmh2 = MakeResultEdit(g2, "cmh2", 152, 58);
+    Button1 = MakeButton(g2, "Button1", QStringLiteral("核风速"), 216, 18, 65, 25,
+                         QStringLiteral("核风速！ Enter"));
+    Button2 = MakeButton(g2, "Button2", QStringLiteral("核风量"), 216, 56, 65, 25,
+                         QStringLiteral("核风量！ Enter"));
 
-    RzGroupBox3 = Group(this, "RzGroupBox3", QStringLiteral("换热面积："), 8, 284, 297, 81);
+    RzGroupBox3 = MakeGroup(this, "RzGroupBox3", QStringLiteral("换热面积："), 8, 284, 297, 81);
     QWidget* g3 = RzGroupBox3;
-    Label8 = Label(g3, "Label8", QStringLiteral("排数片数："), 8, 24);
-    ComboBox3 = Combo(g3, "ComboBox3", {"1", "2", "3", "4", "5", "6", "8", "10", "12"},
-                      QStringLiteral("6"), 72, 20);
-    ComboBox4 = Combo(g3, "ComboBox4", {}, QStringLiteral("9"), 128, 20);
-    Label9 = Label(g3, "Label9", QStringLiteral("总换热面积："), 8, 56);
-    area = ResultEdit(g3, "area", 88, 52, 89, 21);
-    Button3 = Button(g3, "Button3", QStringLiteral("表面积"), 184, 24, 49, 41,
-                     QStringLiteral("表面积！ Enter"));
-    Button5 = Button(g3, "Button5", QStringLiteral("退出&X"), 240, 24, 49, 41,
-                     QStringLiteral("Esc 退出！"));
+    Label8 = MakeLabel(g3, "Label8", QStringLiteral("排数片数："), 8, 24);
+    ComboBox3 = MakeCombo(g3, "ComboBox3", {"1", "2", "3", "4", "5", "6", "8", "10", "12"},
+                          QStringLiteral("6"), 72, 20);
+    ComboBox4 = MakeCombo(g3, "ComboBox4", {}, QStringLiteral("9"), 128, 20);
+    Label9 = MakeLabel(g3, "Label9", QStringLiteral("总换热面积："), 8, 56);
+    area = MakeResultEdit(g3, "area", 88, 52, 89, 21);
+    Button3 = MakeButton(g3, "Button3", QStringLiteral("表面积"), 184, 24, 49, 41,
+                         QStringLiteral("表面积！ Enter"));
+    Button5 = MakeButton(g3, "Button5", QStringLiteral("退出&X"), 240, 24, 49, 41,
+                         QStringLiteral("Esc 退出！"));
 
     // The calculation buttons are never reached by Tab.
     for (QPushButton* b : {Button4, Button1, Button2, Button3})

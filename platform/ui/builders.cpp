@@ -8,7 +8,7 @@
 
 namespace platform {
 
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->move(left, top);
@@ -16,9 +16,9 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text, int lef
     return label;
 }
 
-QLabel* LabelEndingAt(QWidget* parent, const QString& name, const QString& text, int right,
-                      int top) {
-    QLabel* label = Label(parent, name, text, 0, top);
+QLabel* MakeLabelEndingAt(QWidget* parent, const QString& name, const QString& text, int right,
+                          int top) {
+    QLabel* label = MakeLabel(parent, name, text, 0, top);
     label->move(right - label->width(), top);
     return label;
 }

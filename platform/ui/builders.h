@@ -16,11 +16,11 @@
 namespace platform {
 
 // A one-line label sized to its text.
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, int left, int top);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top);
 
 // A label whose right edge stands at `right`.
-QLabel* LabelEndingAt(QWidget* parent, const QString& name, const QString& text, int right,
-                      int top);
+QLabel* MakeLabelEndingAt(QWidget* parent, const QString& name, const QString& text, int right,
+                          int top);
 
 // The key filter of number boxes: the digits, the user's decimal separator,
 // Backspace and, where `minus`, the minus sign pass; every other character is
@@ -46,8 +46,8 @@ private:
     bool pressed_ = false;
 };
 
-inline QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                       int width = 49, int height = 21) {
+inline QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& text, int left,
+                           int top, int width = 49, int height = 21) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(name);
     edit->setGeometry(left, top, width, height);
@@ -55,9 +55,9 @@ inline QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text
 }
 
 // A result box: read-only and out of the tab order (a click still focuses it).
-inline QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int top,
-                             int width = 49, int height = 21) {
-    QLineEdit* edit = Edit(parent, name, QString(), left, top, width, height);
+inline QLineEdit* MakeResultEdit(QWidget* parent, const QString& name, int left, int top,
+                                 int width = 49, int height = 21) {
+    QLineEdit* edit = MakeEdit(parent, name, QString(), left, top, width, height);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
@@ -66,8 +66,8 @@ inline QLineEdit* ResultEdit(QWidget* parent, const QString& name, int left, int
 // An editable combo box whose text is typed or picked: no completion, a typed
 // text never becomes a list entry, and Up, Down and the wheel step from the
 // text shown.
-inline QComboBox* Combo(QWidget* parent, const QString& name, const QStringList& items,
-                        const QString& text, int left, int top) {
+inline QComboBox* MakeCombo(QWidget* parent, const QString& name, const QStringList& items,
+                            const QString& text, int left, int top) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
@@ -92,8 +92,9 @@ inline QStringList Numbers(int from, int to) {
     return out;
 }
 
-inline QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, int left,
-                           int top, int width, int height, const QString& hint = QString()) {
+inline QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                               int left, int top, int width, int height,
+                               const QString& hint = QString()) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(left, top, width, height);
@@ -103,16 +104,16 @@ inline QPushButton* Button(QWidget* parent, const QString& name, const QString& 
     return button;
 }
 
-inline QGroupBox* Group(QWidget* parent, const QString& name, const QString& caption, int left,
-                        int top, int width, int height) {
+inline QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& caption, int left,
+                            int top, int width, int height) {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(name);
     group->setGeometry(left, top, width, height);
     return group;
 }
 
-inline QListWidget* List(QWidget* parent, const QString& name, int left, int top, int width,
-                         int height) {
+inline QListWidget* MakeList(QWidget* parent, const QString& name, int left, int top, int width,
+                             int height) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setGeometry(left, top, width, height);
