@@ -16,10 +16,10 @@ packages=(
   qt6-base-dev libgl-dev
   libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei qt6-translations-l10n
 )
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev)
+  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev locales)
 fi
 
 missing=()
