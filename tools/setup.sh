@@ -19,7 +19,7 @@ packages=(
   fonts-wqy-microhei qt6-translations-l10n
 )
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev locales)
+  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev locales openbox)
 fi
 
 missing=()
