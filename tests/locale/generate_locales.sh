@@ -9,5 +9,6 @@ folder=$1
 shift
 mkdir -p "$folder"
 for name in "$@"; do
-  localedef -i "$name" -f UTF-8 "$folder/$name.UTF-8"
+  # Status 1 also means warnings only, with the locale written.
+  localedef -i "$name" -f UTF-8 "$folder/$name.UTF-8" || [ -e "$folder/$name.UTF-8/LC_NUMERIC" ]
 done
