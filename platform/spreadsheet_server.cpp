@@ -796,10 +796,14 @@ QString NewPrivateFolder() {
 // lives, this thread formats numbers in the "C" locale.
 class CNumbers {
 public:
-    CNumbers()
-        : locale_(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))) {
+    CNumbers() {
+        // The process's locale but for its numbers.
+        const locale_t process = duplocale(LC_GLOBAL_LOCALE);
+        locale_ = process ? newlocale(LC_NUMERIC_MASK, "C", process) : nullptr;
         if (locale_)
             previous_ = uselocale(locale_);
+        else if (process)
+            freelocale(process);
     }
     ~CNumbers() {
         if (locale_) {
@@ -811,7 +815,7 @@ public:
     CNumbers& operator=(const CNumbers&) = delete;
 
 private:
-    locale_t locale_;
+    locale_t locale_ = nullptr;
     locale_t previous_ = nullptr;
 };
 
