@@ -16,10 +16,10 @@ packages=(
   qt6-base-dev libgl-dev
   libxlsxwriter-dev
   libgtest-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei qt6-translations-l10n
 )
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev
+  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev locales openbox
     weston xwayland qt6-wayland)
 fi
 
@@ -40,7 +40,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 
 if [ "$mode" = run ]; then
-  exec ./build/calculator/aircalc
+  exec ./build/app/aircalc
 fi
 
 export QT_QPA_PLATFORM=offscreen

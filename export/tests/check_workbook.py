@@ -3,12 +3,21 @@
 widths, heights, fonts, borders, centring, values and the cells left empty.
 
 Usage: check_workbook.py WORKBOOK_WRITER
+
+Under LC_ALL (the tests' German or American locale) the same checks run with
+the C library's numbers of that locale.
 """
+import json
+import locale
 import os
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
+import xml.etree.ElementTree as ET
+import zipfile
 
 import openpyxl
 from openpyxl.utils import get_column_letter
@@ -61,13 +70,31 @@ def cells(area):
             yield f"{get_column_letter(col)}{row}"
 
 
-def export(texts, separator="."):
-    lines = "".join(f"{box}={text}\n" for box, text in texts.items())
-    done = subprocess.run([WRITER, separator], input=lines.encode(), capture_output=True)
+def export(texts, separator=".", env=None):
+    done = subprocess.run([WRITER, separator], input=json.dumps(texts).encode(),
+                          capture_output=True, env=env)
     if done.returncode != 0:
         raise AssertionError(f"writer failed: {done.stderr.decode()}")
     path = done.stdout.decode().strip()
     return path
+
+
+MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+
+
+def text_cells(path):
+    """The text of each text cell as a spreadsheet reads it, from the sheet's
+    XML: openpyxl 3.0 leaves the workbook's "_xHHHH_" escapes in the text and
+    drops every "x005F_", so it cannot tell what a cell holds."""
+    def unescape(text):
+        return re.sub("_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m.group(1), 16)), text)
+
+    with zipfile.ZipFile(path) as book:
+        table = ET.fromstring(book.read("xl/sharedStrings.xml"))
+        sheet = ET.fromstring(book.read("xl/worksheets/sheet1.xml"))
+    strings = ["".join(t.text or "" for t in si.iter(MAIN + "t")) for si in table]
+    return {c.get("r"): unescape(strings[int(c.find(MAIN + "v").text)])
+            for c in sheet.iter(MAIN + "c") if c.get("t") == "s"}
 
 
 def excel_width(characters):
@@ -179,6 +206,61 @@ class DecimalComma(unittest.TestCase):
             self.assertEqual((sheet["C8"].data_type, sheet["C8"].value), ("s", "49.6"))
         finally:
             shutil.rmtree(os.path.dirname(path))
+
+
+class CellTexts(unittest.TestCase):
+    def test_every_text_arrives_whole(self):
+        cases = [
+            "12\0ab",                 # a pasted NUL
+            "_x0041_",                # looks like an escape: stays as typed
+            "_x005F_ and _x000d_",
+            "_x004G_ _X0041_ _x0041",  # no escapes
+            "a\rb\r\nc",             # a carriage return is no line feed
+            "\x01\x08\x0b\x0c\x1f\x7f",
+            "\ufffe\uffff",
+            "\U0001F600 空气",
+            " 1\t2\n ",
+        ]
+        boxes = [box for box in BOXES.values() if box.startswith("edtt")]
+        texts = dict(TEXTS, **dict(zip(boxes, cases)))
+        path = export(texts)
+        try:
+            openpyxl.load_workbook(path)  # well-formed
+            written = text_cells(path)
+            cell = {box: name for name, box in BOXES.items()}
+            for box, text in zip(boxes, cases):
+                self.assertEqual(written[cell[box]], text, repr(text))
+        finally:
+            shutil.rmtree(os.path.dirname(path))
+
+
+class TemporaryFolder(unittest.TestCase):
+    def folder_of_export(self, tmpdir):
+        path = export(TEXTS, env=dict(os.environ, TMPDIR=tmpdir))
+        shutil.rmtree(os.path.dirname(path))
+        return os.path.dirname(os.path.dirname(path))
+
+    def test_the_configured_one_or_else_the_systems(self):
+        with tempfile.TemporaryDirectory() as own:
+            a_file = os.path.join(own, "file")
+            open(a_file, "w").close()
+            cases = [(own, own), ("", "/tmp"), (own + "/missing", "/tmp"), (a_file, "/tmp")]
+            if os.geteuid() != 0:  # root writes anywhere
+                locked = os.path.join(own, "locked")
+                os.mkdir(locked, 0o500)
+                cases.append((locked, "/tmp"))
+            for tmpdir, expected in cases:
+                self.assertEqual(self.folder_of_export(tmpdir), os.path.realpath(expected),
+                                 tmpdir)
+
+
+class Locale(unittest.TestCase):
+    @unittest.skipUnless(os.environ.get("LC_ALL"), "the C library's default locale")
+    def test_is_the_one_asked_for(self):
+        # Else the run would test nothing.
+        locale.setlocale(locale.LC_ALL, "")
+        point = {"de_DE.UTF-8": ",", "en_US.UTF-8": "."}[os.environ["LC_ALL"]]
+        self.assertEqual(locale.localeconv()["decimal_point"], point)
 
 
 if __name__ == "__main__":

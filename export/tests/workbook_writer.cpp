@@ -1,5 +1,6 @@
 // One export through the real spreadsheet server, for check_workbook.py: the
-// boxes' texts come from stdin as "box=text" lines (UTF-8), the optional
+// boxes' texts come from stdin as one JSON object {"box": "text"}, so that a
+// text may hold any character, NUL and line breaks included; the optional
 // argument is the decimal separator, and the path of the workbook that would
 // be opened is printed instead of opening it. Any message box is a failure.
 
@@ -11,8 +12,9 @@
 #include "platform/ui/guard.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QTextStream>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -22,11 +24,16 @@ int main(int argc, char** argv) {
     if (argc > 1)
         platform::SetDecimalSeparator(QChar::fromLatin1(argv[1][0]));
 
-    QHash<QString, QString> texts;
-    QTextStream in(stdin);
-    for (QString line; in.readLineInto(&line);)
-        if (const qsizetype eq = line.indexOf(u'='); eq > 0)
-            texts.insert(line.left(eq), line.mid(eq + 1));
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return 1;
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(in.readAll(), &error);
+    if (!json.isObject()) {
+        std::fprintf(stderr, "no JSON object: %s\n", qUtf8Printable(error.errorString()));
+        return 1;
+    }
+    const QVariantHash texts = json.object().toVariantHash();
 
     int failures = 0;
     platform::SetBoxSeam([&](const platform::BoxRecord& box) {
@@ -45,7 +52,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "unexpected box %s\n", qUtf8Printable(box));
                 ++failures;
             }
-            return texts.value(box);
+            return texts.value(box).toString();
         });
     });
     return failures == 0 && opened == 1 ? 0 : 1;

@@ -2,12 +2,14 @@
 
 #include "platform/text/numbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
+#include <locale.h>
 #include <map>
 #include <memory>
 #include <variant>
@@ -691,6 +693,44 @@ lxw_error WriteColumns(lxw_worksheet* worksheet, const Sheet& sheet, lxw_format*
     return gap(kColumns);
 }
 
+bool IsHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A cell's text as the workbook holds it, in UTF-8: what XML cannot carry (the
+// controls but tab and line feed, a carriage return, which XML would read as
+// a line feed, U+FFFE, U+FFFF and a lone surrogate) is written "_xHHHH_", and
+// a literal "_xHHHH_" has its '_' written "_x005F_", so that the reader gets
+// the text back as it stands. libxlsxwriter escapes only some controls, and
+// its C strings would end at a NUL.
+QByteArray CellText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    const auto escaped = [&out](char16_t c) {
+        out += QStringLiteral("_x%1_").arg(
+            QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+        } else if ((u < 0x20 && u != u'\t' && u != u'\n') || c.isSurrogate() || u == 0xFFFE ||
+                   u == 0xFFFF) {
+            escaped(u);
+        } else if (u == u'_' && i + 6 < n && text[i + 1] == u'x' && IsHexDigit(text[i + 2]) &&
+                   IsHexDigit(text[i + 3]) && IsHexDigit(text[i + 4]) && IsHexDigit(text[i + 5]) &&
+                   text[i + 6] == u'_') {
+            escaped(u);
+        } else {
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
 lxw_error WriteSheet(lxw_workbook* workbook, lxw_worksheet* worksheet, const Sheet& sheet) {
     std::map<Style, lxw_format*> formats;
     lxw_format* sheetFormat = FormatOf(workbook, formats, sheet.style);
@@ -709,7 +749,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, lxw_worksheet* worksheet, const She
         if (const double* number = std::get_if<double>(&cell.value))
             e = worksheet_write_number(worksheet, row, column, *number, format);
         else if (const QString* text = std::get_if<QString>(&cell.value))
-            e = worksheet_write_string(worksheet, row, column, text->toUtf8().constData(), format);
+            e = worksheet_write_string(worksheet, row, column, CellText(*text).constData(), format);
         else if (const bool* flag = std::get_if<bool>(&cell.value))
             e = worksheet_write_boolean(worksheet, row, column, *flag, format);
         else if (format)
@@ -720,25 +760,80 @@ lxw_error WriteSheet(lxw_workbook* workbook, lxw_worksheet* worksheet, const She
     return LXW_NO_ERROR;
 }
 
+// A message of Qt's in the user's language where Qt's translation has it (Qt
+// leaves the system's error texts untranslated).
+QString Translated(const QString& qtMessage) {
+    return QCoreApplication::translate("QIODevice", qtMessage.toUtf8().constData());
+}
+
+// The system's temporary folder, for when the configured one is unusable.
+const QString kSystemTemp = QStringLiteral("/tmp");
+
+// A new folder that only the user may read, in the temporary folder (TMPDIR)
+// or, when that cannot take it (missing, no folder, not writable), in the
+// system's.
+QString NewPrivateFolder() {
+    // Empty when TMPDIR names nothing that exists.
+    const QString configured = QDir::tempPath();
+    QString base, reason;
+    for (const QString& candidate : {configured, kSystemTemp}) {
+        if (candidate.isEmpty() || candidate == base)
+            continue;
+        base = candidate;
+        QTemporaryDir folder(base + QStringLiteral("/aircalc-XXXXXX"));
+        if (folder.isValid()) {
+            folder.setAutoRemove(false);
+            return folder.path();
+        }
+        reason = Translated(folder.errorString());
+    }
+    Fail(QStringLiteral("无法在 %1 中创建存放工作簿的文件夹：%2").arg(base, reason));
+}
+
+// The workbook's numbers (cells, widths, heights, margins) are written by
+// libxlsxwriter with printf, which follows the C library's LC_NUMERIC: a
+// German locale would give "33,5", which no spreadsheet reads. While it
+// lives, this thread formats numbers in the "C" locale.
+class CNumbers {
+public:
+    CNumbers() {
+        // The process's locale but for its numbers.
+        const locale_t process = duplocale(LC_GLOBAL_LOCALE);
+        locale_ = process ? newlocale(LC_NUMERIC_MASK, "C", process) : nullptr;
+        if (locale_)
+            previous_ = uselocale(locale_);
+        else if (process)
+            freelocale(process);
+    }
+    ~CNumbers() {
+        if (locale_) {
+            uselocale(previous_);
+            freelocale(locale_);
+        }
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    locale_t locale_ = nullptr;
+    locale_t previous_ = nullptr;
+};
+
 // Writes the workbook into a new file in a new folder that only the user may
 // read, and returns the file's path.
 QString WriteBook(const Book& book, const QString& title) {
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/aircalc-XXXXXX"));
-    if (!folder.isValid())
-        Fail(QStringLiteral("Cannot create a folder for the workbook: %1")
-                 .arg(folder.errorString()));
-    folder.setAutoRemove(false);
-    const QString path = folder.filePath(QStringLiteral("aircalc.xlsx"));
+    const QString path = NewPrivateFolder() + QStringLiteral("/aircalc.xlsx");
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                        QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            Fail(QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
+            Fail(QStringLiteral("无法创建文件 %1：%2").arg(path, Translated(file.errorString())));
     }
+    const CNumbers numbers;
     const QByteArray name = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(name.constData());
     if (!workbook)
-        Fail(QStringLiteral("Cannot write %1").arg(path));
+        Fail(QStringLiteral("无法写入文件 %1").arg(path));
     QByteArray titleText = title.toUtf8();
     lxw_doc_properties properties{};
     properties.title = titleText.data();
@@ -761,7 +856,7 @@ QString WriteBook(const Book& book, const QString& title) {
     if (!error)
         error = closed;
     if (error)
-        Fail(QStringLiteral("Cannot write %1: %2")
+        Fail(QStringLiteral("无法写入文件 %1：%2")
                  .arg(path, QString::fromUtf8(lxw_strerror(error))));
     return path;
 }
@@ -867,7 +962,8 @@ std::optional<SpreadsheetApp> FindSpreadsheetApp() {
 
 void OpenInSpreadsheetApp(const SpreadsheetApp& app, const QString& file) {
     if (!QProcess::startDetached(app.program, app.arguments + QStringList{file}))
-        throw EOleException(QStringLiteral("Cannot start %1").arg(app.program));
+        throw EOleException(QStringLiteral("无法启动电子表格程序 %1 打开 %2")
+                                .arg(QDir::toNativeSeparators(app.program), file));
 }
 
 void SetSpreadsheetAppFinder(SpreadsheetAppFinder finder) {

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -40,10 +39,13 @@ Decimal ToDecimal(long double value, int significant) {
     d.negative = std::signbit(value);
     if (value == 0)
         return d;
+    // std::to_chars, unlike printf, ignores the C library's locale: a German
+    // LC_NUMERIC would otherwise put a comma among the digits.
     char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*Le", significant - 1, std::fabs(value));
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                       std::chars_format::scientific, significant - 1);
     // "d.ddddde+XX"
-    std::string s(buf);
+    std::string s(buf, written.ptr);
     const auto e = s.find('e');
     const int exp10 = std::stoi(s.substr(e + 1));
     for (std::size_t i = 0; i < e; ++i)

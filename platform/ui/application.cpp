@@ -5,6 +5,8 @@
 #include "platform/ui/guard.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace platform {
 
@@ -17,6 +19,14 @@ Application::Application(int& argc, char** argv)
     // The main window ends the program itself when it closes.
     setQuitOnLastWindowClosed(false);
     InitDecimalSeparator();
+    // Qt's own texts (the message boxes' buttons, the edit boxes' menu) in
+    // Chinese like the program's, whatever the user's locale.
+    auto* qtTexts = new QTranslator(this);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qtTexts->load(QStringLiteral("qtbase_zh_CN"), folder))
+        installTranslator(qtTexts);
+    else
+        qWarning("aircalc: no qtbase_zh_CN.qm in %s", qUtf8Printable(folder));
     // The windows ask for Tahoma and MS Sans Serif; the Chinese texts need a
     // CJK font.
     const QStringList sans = {QStringLiteral("WenQuanYi Micro Hei"),

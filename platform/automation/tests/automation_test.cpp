@@ -267,5 +267,11 @@ TEST(SpreadsheetApp, FoundOnThisDesktop) {
     EXPECT_EQ(found->arguments, QStringList({"--calc", "-n"}));
 
     qputenv("PATH", path);
-    EXPECT_THROW(OpenInSpreadsheetApp({bin.filePath("missing"), {}}, "file.xlsx"), EOleException);
+    try {
+        OpenInSpreadsheetApp({bin.filePath("missing"), {}}, "/tmp/a/file.xlsx");
+        ADD_FAILURE() << "started";
+    } catch (const EOleException& e) {
+        EXPECT_EQ(QString::fromStdString(e.message()),
+                  "无法启动电子表格程序 " + bin.filePath("missing") + " 打开 /tmp/a/file.xlsx");
+    }
 }

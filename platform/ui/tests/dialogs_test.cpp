@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace platform;
 using platform::testing::BoxRecorder;
@@ -235,4 +237,26 @@ TEST(UserSelect, EveryMoveOfTheUsersRunsTheHandlerOnce) {
     // button.
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(clicks, 1);
+}
+
+// Qt's own texts, as the message boxes and the edit boxes' menu show them.
+TEST(QtTexts, AreChinese) {
+    QString button;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        button = box->button(QMessageBox::Ok)->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowMessage("系统是否正确安装了Excel？");
+    EXPECT_EQ(button, "确定");
+
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(u'\t', 0, 0); // without the shortcut
+    EXPECT_EQ(items, QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)",
+                                  "删除", "全选"}));
 }
