@@ -4,7 +4,9 @@
 #include "platform/guard.h"
 #include "platform/numbers.h"
 
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 
 namespace platform {
 
@@ -16,6 +18,11 @@ Application::Application(int& argc, char** argv)
     setApplicationVersion(QStringLiteral(AIRCALC_VERSION));
     // The main window ends the program itself when it closes.
     setQuitOnLastWindowClosed(false);
+    // Every window carries the program's icon, the one of its desktop entry.
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList({"aircalc-*.png"}))
+        icon.addFile(QStringLiteral(":/icons/") + file);
+    setWindowIcon(icon);
     InitDecimalSeparator();
     // The windows ask for Tahoma and MS Sans Serif; the Chinese texts need a
     // CJK font.
