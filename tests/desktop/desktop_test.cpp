@@ -36,6 +36,20 @@ namespace {
 
 constexpr int kTimeout = 10000; // ms; a wait that runs out fails the test
 
+// Waits with the event loop running until the condition holds, then checks it
+// the GoogleTest way (Qt's QTRY_ macros would report to a Qt test log and
+// leave the test passing).
+#define ASSERT_EVENTUALLY_EQ(actual, expected)                                                     \
+    do {                                                                                           \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, kTimeout);                   \
+        ASSERT_EQ(actual, expected);                                                               \
+    } while (0)
+#define ASSERT_EVENTUALLY_TRUE(condition)                                                          \
+    do {                                                                                           \
+        (void)QTest::qWaitFor([&] { return bool(condition); }, kTimeout);                          \
+        ASSERT_TRUE(condition);                                                                    \
+    } while (0)
+
 // Runs one of the X tools to its end and returns what it wrote.
 QString Run(const QString& program, const QStringList& args) {
     QProcess process;
@@ -145,7 +159,10 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), form1->ListBox1);
     }
 
-    QStringList CoilSize() const { return {Text(form2->ComboBox1), Text(form2->ComboBox2)}; }
+    // "H x W" of the coil window's size boxes.
+    std::string CoilSize() const {
+        return (Text(form2->ComboBox1) + " x " + Text(form2->ComboBox2)).toStdString();
+    }
 
     BoxRecorder boxes;
     std::unique_ptr<TForm3> form3;
@@ -160,28 +177,28 @@ TEST_F(Desktop, ListClickLeavesTheKeyboardInTheListFirstTimeAndAfterHiding) {
     ClickAt(form3->btnSelect);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get(), kTimeout));
     ClickAt(form1->Button1);
-    QTRY_COMPARE_WITH_TIMEOUT(form1->ListBox1->count(), 9, kTimeout);
+    ASSERT_EVENTUALLY_EQ(form1->ListBox1->count(), 9);
 
     // The very first showing of the coil window.
     ClickLine(0);
     ExpectFocusBackInTheList();
-    EXPECT_EQ(CoilSize(), QStringList({"15", "25"}));
+    EXPECT_EQ(CoilSize(), "15 x 25");
     Key("Down");
-    QTRY_COMPARE_WITH_TIMEOUT(CoilSize(), QStringList({"15", "26"}), kTimeout);
+    ASSERT_EVENTUALLY_EQ(CoilSize(), "15 x 26");
     EXPECT_EQ(form1->ListBox1->currentRow(), 1);
     EXPECT_EQ(QApplication::activeWindow(), form1.get());
 
     // Hidden by its exit button (the click makes it active first), then shown
     // again by a click on another line.
     ClickAt(form2->Button5);
-    QTRY_VERIFY_WITH_TIMEOUT(!form2->isVisible(), kTimeout);
+    ASSERT_EVENTUALLY_TRUE(!form2->isVisible());
     ClickLine(2);
     ExpectFocusBackInTheList();
-    EXPECT_EQ(CoilSize(), QStringList({"16", "24"}));
+    EXPECT_EQ(CoilSize(), "16 x 24");
     Key("Down");
-    QTRY_COMPARE_WITH_TIMEOUT(CoilSize(), QStringList({"16", "25"}), kTimeout);
+    ASSERT_EVENTUALLY_EQ(CoilSize(), "16 x 25");
     Key("Up");
-    QTRY_COMPARE_WITH_TIMEOUT(CoilSize(), QStringList({"16", "24"}), kTimeout);
+    ASSERT_EVENTUALLY_EQ(CoilSize(), "16 x 24");
     EXPECT_EQ(QApplication::activeWindow(), form1.get());
     EXPECT_TRUE(boxes.boxes().empty());
 }
@@ -201,25 +218,25 @@ TEST_F(Desktop, TabEntersARadioGroupAtItsCheckedButton) {
     ASSERT_TRUE(form3->rbd1->isChecked());
     ClickAt(form3->edtxinfeng);
     Key("Tab");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form3->rbd1, kTimeout);
+    ASSERT_EVENTUALLY_EQ(QApplication::focusWidget(), form3->rbd1);
     Key("space");
     Settle();
     EXPECT_TRUE(form3->rbd1->isChecked());
 
     // An arrow key moves the check; Tab then comes back to the new one.
     Key("Down");
-    QTRY_VERIFY_WITH_TIMEOUT(form3->rbh1->isChecked(), kTimeout);
+    ASSERT_EVENTUALLY_TRUE(form3->rbh1->isChecked());
     ClickAt(form3->edtxinfeng);
     Key("Tab");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form3->rbh1, kTimeout);
+    ASSERT_EVENTUALLY_EQ(QApplication::focusWidget(), form3->rbh1);
 
     // The reset checks ts again.
     ClickAt(form3->rzbtbtn3);
     ClickAt(form3->edtxinfeng);
     Key("Tab");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form3->rbts1, kTimeout);
+    ASSERT_EVENTUALLY_EQ(QApplication::focusWidget(), form3->rbts1);
     Key("Tab");
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form3->edtt1, kTimeout);
+    ASSERT_EVENTUALLY_EQ(QApplication::focusWidget(), form3->edtt1);
 }
 
 TEST_F(Desktop, DoubleClickOnTheClickAreaExportsOnce) {
@@ -234,7 +251,7 @@ TEST_F(Desktop, DoubleClickOnTheClickAreaExportsOnce) {
         SCOPED_TRACE(c.clicks);
         ClickAt(form3->Image1, {60, 20}, c.clicks);
         total += c.exports;
-        QTRY_COMPARE_WITH_TIMEOUT(server.applications(), total, kTimeout);
+        ASSERT_EVENTUALLY_EQ(server.applications(), total);
         Settle();
         EXPECT_EQ(server.applications(), total);
         QTest::qWait(QApplication::doubleClickInterval()); // the next clicks start afresh
@@ -279,7 +296,7 @@ TEST_F(Desktop, MainWindowAndAboutBoxAreCentredByTheirFrames) {
     });
     poll.start();
     ClickAt(form3->BitBtn2);
-    QTRY_VERIFY_WITH_TIMEOUT(seen && !about->isVisible(), kTimeout);
+    ASSERT_EVENTUALLY_TRUE(seen && !about->isVisible());
 }
 
 TEST_F(Desktop, WindowManagerOffersNoMaximiseAndShowsTheIcon) {
