@@ -19,7 +19,8 @@ packages=(
   fonts-wqy-microhei
 )
 if [ "$mode" = test ]; then
-  packages+=(xvfb xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev)
+  # openbox: the window manager of the desktop tests (tests/desktop/on_desktop.sh).
+  packages+=(xvfb openbox xdotool x11-utils python3-openpyxl clang libclang-rt-14-dev)
 fi
 
 missing=()
