@@ -88,8 +88,8 @@ TForm3::TForm3(QWidget* parent)
 }
 
 // The flow inputs; the indoor, outdoor and supply groups, each with its checked
-// radio button first (Qt skips the unchecked ones of an exclusive group); the
-// mixed group, though it stands between outdoor and supply; then the buttons.
+// radio button first (the unchecked ones are no Tab stops); the mixed group,
+// though it stands between outdoor and supply; then the buttons.
 void TForm3::ArrangeTabOrder() {
     QList<QWidget*> chain = {edtcmh, edtxinfeng};
     for (const InputGroup* group : {&indoor_, &outdoor_, &supply_}) {
@@ -229,10 +229,8 @@ void TForm3::BuildStateColumns() {
         }
         if (input) {
             for (int p = 0; p < 5; ++p) {
-                auto* radio = new QRadioButton(symbols[p + 1], c.group);
-                radio->setObjectName("rb" + radioMembers[p] + n);
-                Place(radio, c.radioX, kRadioTop[p], 36, 17);
-                *c.radios[p] = radio;
+                *c.radios[p] = platform::MakeRadio(c.group, "rb" + radioMembers[p] + n,
+                                                   symbols[p + 1], c.radioX, kRadioTop[p], 36, 17);
             }
         }
     }

@@ -154,9 +154,14 @@ void TForm1::Button1Click() {
 
 void TForm1::Action1Execute() {
     selindex = ListBox1->currentRow();
-    Form2->ShowAndRaise();
-    if (selindex == -1)
+    if (selindex == -1) {
+        Form2->ShowAndRaise();
         return;
+    }
+    // The coil window comes up beside this one without taking the activation:
+    // on X11 an activation asked for before the window is mapped would arrive
+    // after ours below and leave the keyboard in the coil window.
+    Form2->ShowWithoutActivating();
     SetText(Form2->cmh1, Text(cmhinput));
     SetText(Form2->ComboBox1, ListBox2->item(selindex)->text());
     SetText(Form2->ComboBox2, ListBox3->item(selindex)->text());

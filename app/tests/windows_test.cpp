@@ -7,6 +7,8 @@
 #include "selection/panguan.h"
 #include "selection/tests/window_helpers.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,6 +69,18 @@ TEST_F(ConnectedWindows, TheMainWindowsSelectButtonShowsTheSelectionWindow) {
     QTest::keyClick(form3->BitBtn2, Qt::Key_Tab);
     EXPECT_TRUE(select->hasFocus());
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(ConnectedWindows, EveryWindowCarriesTheProgramIcon) {
+    for (const QWidget* window : std::initializer_list<const QWidget*>{form3.get(), aboutBox.get(),
+                                                                       form2.get(), form1.get()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const QIcon icon = window->windowIcon();
+        for (int size : {16, 32, 48, 256})
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        // The coil casing's blue, from the built-in picture.
+        EXPECT_EQ(icon.pixmap(64).toImage().pixelColor(32, 10), QColor(0x2f, 0x5d, 0x8a));
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -116,4 +117,26 @@ TEST_F(ExportClick, WithoutSpreadsheetApplicationOnlyTheMessage) {
     EXPECT_EQ(boxes.boxes()[0].text, "系统是否正确安装了Excel？");
     EXPECT_EQ(boxes.boxes()[0].caption, "空气参数计算");
     EXPECT_EQ(AllTexts(), before);
+}
+
+// As on Windows, the second press of a double-click is no click; a press
+// after it starts a new one. The events in the order Qt delivers them.
+TEST_F(ExportClick, DoubleClickExportsOnce) {
+    RecordingServer server;
+    QWidget* area = form->Image1;
+    auto send = [&](QEvent::Type type) {
+        const QPointF at(60, 20);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, {});
+        QApplication::sendEvent(area, &event);
+    };
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        send(type);
+    EXPECT_EQ(server.applications(), 1);
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    EXPECT_EQ(server.applications(), 2);
+    EXPECT_TRUE(boxes.boxes().empty());
 }

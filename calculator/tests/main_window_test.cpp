@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -230,6 +231,50 @@ TEST_F(MainWindow, TabOrderSkipsDisplayBoxesAndUncheckedRadioButtons) {
                      "edth2",  "edttl2",     "rbts4",    "edtt4",    "edtts4",  "edtxd4",   "edtd4",
                      "edth4",  "edttl4",     "edtt3",    "edtts3",   "edtxd3",  "edtd3",    "edth3",
                      "edttl3", "rzbtbtn1",   "rzbtbtn2", "rzbtbtn3", "BitBtn2", "btnSelect"}));
+}
+
+// Only the checked radio button of a group is a Tab stop, however the check
+// moved there and whichever button had the focus before.
+TEST_F(MainWindow, TabEntersARadioGroupAtItsCheckedButton) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QLineEdit* from; // Tab from here enters the group
+        QRadioButton* stop;
+        QLineEdit* next; // and Tab once more goes on to the dry bulb
+    };
+    const Case cases[] = {
+        {"focusing a box", [&] { QTest::mouseClick(f()->edtd1, Qt::LeftButton); }, f()->edtxinfeng,
+         f()->rbd1, f()->edtt1},
+        {"a click on a radio button",
+         [&] {
+             QTest::mouseClick(f()->rbh2, Qt::LeftButton);
+             QTest::mouseClick(f()->rbtl2, Qt::LeftButton);
+         },
+         f()->edttl1, f()->rbtl2, f()->edtt2},
+        {"an arrow key",
+         [&] {
+             QTest::mouseClick(f()->rbxd4, Qt::LeftButton);
+             QTest::keyClick(f()->rbxd4, Qt::Key_Down);
+         },
+         f()->edttl2, f()->rbd4, f()->edtt4},
+        {"the reset",
+         [&] {
+             QTest::mouseClick(f()->edth1, Qt::LeftButton);
+             QTest::mouseClick(f()->rzbtbtn3, Qt::LeftButton);
+         },
+         f()->edtxinfeng, f()->rbts1, f()->edtt1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        QTest::mouseClick(c.from, Qt::LeftButton);
+        QTest::keyClick(c.from, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), c.stop);
+        EXPECT_TRUE(c.stop->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), c.next);
+    }
 }
 
 TEST_F(MainWindow, KeyFilterKeepsDigitsMinusPointAndBackspace) {

@@ -4,7 +4,9 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -18,6 +20,11 @@ Application::Application(int& argc, char** argv)
     setApplicationVersion(QStringLiteral(AIRCALC_VERSION));
     // The main window ends the program itself when it closes.
     setQuitOnLastWindowClosed(false);
+    // Every window carries the program's icon, the one of its desktop entry.
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList({"aircalc-*.png"}))
+        icon.addFile(QStringLiteral(":/icons/") + file);
+    setWindowIcon(icon);
     InitDecimalSeparator();
     // Qt's own texts (the message boxes' buttons, the edit boxes' menu) in
     // Chinese like the program's, whatever the user's locale.

@@ -37,6 +37,28 @@ void SetInfoBackground(QWidget* box) {
     box->setPalette(pal);
 }
 
+namespace {
+void TabStopWhileChecked(QAbstractButton* button) {
+    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+} // namespace
+
+RadioButton::RadioButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent) {
+    TabStopWhileChecked(this);
+    // Both the newly checked button and the one it unchecks report the change.
+    connect(this, &QAbstractButton::toggled, this, [this] { TabStopWhileChecked(this); });
+}
+
+void RadioButton::focusInEvent(QFocusEvent* event) {
+    // Qt makes the focused button the group's Tab stop; put it back on the
+    // checked one.
+    QRadioButton::focusInEvent(event);
+    if (QWidget* group = parentWidget())
+        for (QRadioButton* radio : group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            TabStopWhileChecked(radio);
+}
+
 void ClickArea::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
@@ -47,6 +69,11 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (click && onClick)
         Guard(onClick);
+}
+
+// Qt would treat the second press as a new one; the release after it is no click.
+void ClickArea::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 
 #include "platform/ui/bindings.h"
@@ -31,7 +32,8 @@ void NumberKeysOnly(QChar& key, bool minus = false);
 void SetInfoBackground(QWidget* box);
 
 // A picture-less area that runs its handler, through the guard, on a click of
-// the left button anywhere inside it.
+// the left button anywhere inside it. The second press of a double-click is
+// no click: a double-click runs the handler once.
 class ClickArea : public QWidget {
 public:
     explicit ClickArea(QWidget* parent)
@@ -41,10 +43,31 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;
 };
+
+// A radio button of the exclusive group of its parent's radio buttons that is
+// a Tab stop exactly while it is checked: Tab enters the group at its checked
+// button, whichever button had the focus last and however the check moved (a
+// click, the arrow keys, the program). A click still focuses an unchecked one.
+class RadioButton : public QRadioButton {
+public:
+    RadioButton(const QString& text, QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+inline QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& caption,
+                               int left, int top, int width, int height) {
+    auto* radio = new RadioButton(caption, parent);
+    radio->setObjectName(name);
+    radio->setGeometry(left, top, width, height);
+    return radio;
+}
 
 inline QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QString& text, int left,
                            int top, int width = 49, int height = 21) {

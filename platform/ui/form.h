@@ -1,8 +1,8 @@
 #pragma once
-// The base of every window: a top-level widget whose controls stand at fixed
-// pixel positions (no layouts), with one default button that Enter clicks and
-// one cancel button that Esc clicks, modal showing, and closing that hides
-// (or, for the main window, ends the program).
+// The base of every window: a top-level widget of a fixed size whose controls
+// stand at fixed pixel positions (no layouts), with one default button that
+// Enter clicks and one cancel button that Esc clicks, modal showing, and
+// closing that hides (or, for the main window, ends the program).
 
 #include <QFont>
 #include <QWidget>
@@ -16,10 +16,13 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr);
 
-    // Sizes as designed on Windows: outer (frame included) or client area.
+    // Sizes as designed on Windows: outer (frame included) or client area. The
+    // size is fixed: the controls never move or grow, and a window manager
+    // then offers no maximise button.
     void SetOuterSize(int width, int height);
     void SetClientSize(int width, int height);
-    // Centred on the desktop at the first showing, then wherever the user put it.
+    // Centred on the desktop by its frame at the first showing, then wherever
+    // the user put it.
     void SetDesktopCenter();
     // A designed screen position of the window's frame.
     void SetDesignedPosition(int left, int top);
@@ -38,6 +41,11 @@ public:
     void ShowModal();
     // Shows the window modeless and brings it to the front.
     void ShowAndRaise();
+    // Shows the window modeless in front, leaving the activation (and the
+    // keyboard focus) where it is: for a window that another one shows beside
+    // itself while the user goes on working there. Neither Qt nor the window
+    // manager activates it later on, when it has been mapped.
+    void ShowWithoutActivating();
 
     // The windows' fonts, by their Windows names; the application maps them
     // to the fonts this desktop has.
@@ -52,12 +60,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CentreOnDesktop(QMargins frame);
+
     QPushButton* cancel_ = nullptr;
     bool main_ = false;
     bool centre_ = false;
     bool shownOnce_ = false;
+    bool awaitingFrame_ = false; // centred by an estimated frame so far
 };
 
 } // namespace platform
