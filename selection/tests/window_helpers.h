@@ -27,7 +27,8 @@ inline void PickFromList(QComboBox* combo, const QString& text) {
     const QModelIndex item = view->model()->index(index, 0);
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QTRY_VERIFY(!view->isVisible());
+    // Qt's QTRY_ macros report to a Qt test log, not to GoogleTest.
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
 }
 
 // Focuses `input` with a click and selects its whole text with Home, Shift+End.
