@@ -17,38 +17,14 @@
 // A format applies to the whole sheet or to a range of at most 65536 cells.
 
 #include "platform/automation/automation.h"
+#include "platform/automation/spreadsheet_app.h"
 
 #include <QString>
-#include <QStringList>
-#include <functional>
-#include <optional>
 
 namespace platform {
 
 // The factory registered under "Excel.Application". Fails with EOleSysError
 // when this desktop has no spreadsheet application, before anything is built.
 AutoObject CreateSpreadsheetApplication();
-
-// The desktop's spreadsheet application: the program and the arguments that
-// open a file as a new document (the file's path follows them).
-struct SpreadsheetApp {
-    QString program;
-    QStringList arguments;
-};
-
-// LibreOffice (`soffice --calc -n FILE`, which opens the file as a template,
-// so the user gets an untitled workbook) when it is on the path, else the
-// desktop's default application for .xlsx files through xdg-open; none when
-// neither is there.
-std::optional<SpreadsheetApp> FindSpreadsheetApp();
-
-// Starts the application detached on `file`, without a shell.
-void OpenInSpreadsheetApp(const SpreadsheetApp& app, const QString& file);
-
-// Seams for tests: an empty function puts the real one back.
-using SpreadsheetAppFinder = std::function<std::optional<SpreadsheetApp>()>;
-using WorkbookOpener = std::function<void(const SpreadsheetApp& app, const QString& file)>;
-void SetSpreadsheetAppFinder(SpreadsheetAppFinder finder);
-void SetWorkbookOpener(WorkbookOpener opener);
 
 } // namespace platform
