@@ -1,5 +1,6 @@
 #include "export/spreadsheet_export.h"
 #include "export/tests/recording_server.h"
+#include "export/tests/sample_texts.h"
 #include "platform/automation/automation.h"
 
 #include "platform/automation/spreadsheet_server.h"
@@ -24,18 +25,18 @@ using platform::testing::BoxRecorder;
 namespace {
 
 // The window's texts after a calculation whose mixing was not reached, with a
-// result that is no number and empty results.
-const QHash<QString, QString> kTexts = {
-    {"edtcmh", "10000"},    {"edtxinfeng", "30"},   {"edtt1", "27"},      {"edtts1", "19.5"},
-    {"edtxd1", "49.6"},     {"edtd1", "11.081"},    {"edth1", "55.371"},  {"edttl1", "15.72"},
-    {"edtmidu1", "1.1706"}, {"edtt2", "35"},        {"edtts2", "28"},     {"edtxd2", "59.9"},
-    {"edtd2", "21.365"},    {"edth2", "89.928"},    {"edttl2", "25.92"},  {"edtmidu2", "1.1376"},
-    {"edtt3", ""},          {"edtts3", ""},         {"edtxd3", ""},       {"edtd3", ""},
-    {"edth3", ""},          {"edttl3", ""},         {"edtmidu3", ""},     {"edtt4", "14"},
-    {"edtts4", "13"},       {"edtxd4", "89.5"},     {"edtd4", "9.049"},   {"edth4", "36.89"},
-    {"edttl4", "12.33"},    {"edtmidu4", "1.2271"}, {"edtquan", "88.67"}, {"edtxian", "1.2.3"},
-    {"edtqian", ""},        {"edtshi", "abc"},      {"edthancha", ""},
-};
+// result that is no number and empty results: the sample texts with the mixed
+// state and results replaced.
+const QHash<QString, QString> kTexts = [] {
+    QHash<QString, QString> texts = exporting::testing::SampleTexts();
+    for (const char* box : {"edtt3", "edtts3", "edtxd3", "edtd3", "edth3", "edttl3", "edtmidu3",
+                            "edtqian", "edthancha"})
+        texts[box] = QString();
+    texts["edtquan"] = "88.67";
+    texts["edtxian"] = "1.2.3";
+    texts["edtshi"] = "abc";
+    return texts;
+}();
 
 // The cells in the order they are written: a label, or "=box" for a box's text.
 const std::pair<const char*, const char*> kCells[] = {
