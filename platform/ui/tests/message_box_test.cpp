@@ -2,6 +2,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/testing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
