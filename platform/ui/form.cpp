@@ -43,11 +43,11 @@ Form::Form(QWidget* parent)
 }
 
 void Form::SetOuterSize(int width, int height) {
-    setFixedSize(width - kFrameWidth, height - kFrameHeight);
+    resize(width - kFrameWidth, height - kFrameHeight);
 }
 
 void Form::SetClientSize(int width, int height) {
-    setFixedSize(width, height);
+    resize(width, height);
 }
 
 void Form::SetDesktopCenter() {

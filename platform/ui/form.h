@@ -1,6 +1,6 @@
 #pragma once
-// The base of every window: a top-level widget of a fixed size whose controls
-// stand at fixed pixel positions (no layouts), with one default button that
+// The base of every window: a top-level widget whose controls stand at fixed
+// pixel positions (no layouts), with one default button that
 // Enter clicks and one cancel button that Esc clicks, modal showing, and
 // closing that hides (or, for the main window, ends the program).
 
@@ -17,8 +17,7 @@ public:
     explicit Form(QWidget* parent = nullptr);
 
     // Sizes as designed on Windows: outer (frame included) or client area. The
-    // size is fixed: the controls never move or grow, and a window manager
-    // then offers no maximise button.
+    // frame stays sizeable; the controls never move or grow with it.
     void SetOuterSize(int width, int height);
     void SetClientSize(int width, int height);
     // Centred on the desktop by its frame at the first showing, then wherever
