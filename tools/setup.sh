@@ -52,5 +52,9 @@ cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --no-tests=error --output-on-failure -j"$jobs")
 
+# Without the tests, as a packager builds the program: no GoogleTest needed.
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build build-package -j"$jobs"
+
 # Every fuzz target for a bounded time (FUZZ_SECONDS, 60 by default).
 ./tools/fuzz.sh
