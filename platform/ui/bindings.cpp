@@ -1,5 +1,6 @@
 #include "platform/ui/bindings.h"
 
+#include "platform/core/errors.h"
 #include "platform/text/numbers.h"
 #include "platform/ui/guard.h"
 
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -68,6 +70,16 @@ QChar TypedCharacter(const QKeyEvent* key) {
     if (text.isEmpty() || text.front() == QChar(0x7f))
         return QChar();
     return text.front();
+}
+
+// The number a text holds, read as the windows read their inputs; none for a
+// text that is no number.
+std::optional<long double> NumberIn(const QString& text) {
+    try {
+        return StrToFloat(text, LoneSeparator::Invalid);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -124,20 +136,17 @@ void StepFromShownText(QComboBox* combo) {
         const QString text = combo->currentText();
         if (direction == 0 || combo->findText(text) >= 0)
             return false;
-        bool isNumber = false;
-        const double shown =
-            QString(text).replace(DecimalSeparator(), QLatin1Char('.')).toDouble(&isNumber);
-        if (!isNumber)
+        const std::optional<long double> shown = NumberIn(text);
+        if (!shown)
             return false;
         int target = -1;
         for (int i = 0; i < combo->count(); ++i) {
-            bool ok = false;
-            const double entry = combo->itemText(i).toDouble(&ok);
-            if (!ok)
+            const std::optional<long double> entry = NumberIn(combo->itemText(i));
+            if (!entry)
                 continue;
-            if (direction > 0 && entry > shown && target < 0)
+            if (direction > 0 && *entry > *shown && target < 0)
                 target = i;
-            if (direction < 0 && entry < shown)
+            if (direction < 0 && *entry < *shown)
                 target = i;
         }
         event->accept();
